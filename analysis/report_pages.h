@@ -13,8 +13,9 @@ struct NameAnalysis;
 void replace_placeholder(std::string& page, const std::string& placeholder,
                          const std::string& value);
 
-// The name report of an analysis (GBK page text).
-std::string fill_name_report(const NameAnalysis& analysis);
+// The name report of an analysis (GBK page text). A name taken from a classic text opens with
+// the citation of its line (出自李白《静夜思》：“…”); other names pass none.
+std::string fill_name_report(const NameAnalysis& analysis, const std::string& citation = {});
 
 // The character page of one character, from its first LM_CNWord row (used unchanged; a
 // character without a row gets a page with empty fields).
