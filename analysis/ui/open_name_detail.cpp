@@ -8,6 +8,7 @@
 #include "analysis/name_analysis.h"
 #include "analysis/report_pages.h"
 #include "analysis/ui/name_detail_window.h"
+#include "app/program_paths.h"
 #include "app/ui/qt_text.h"
 #include "generation/ui/result_list_model.h"
 #include "text/split_characters.h"
@@ -68,9 +69,13 @@ std::string given_name_of_result(const std::string& full_name, const std::string
 }
 
 NameDetailWindow* show_name_detail(const std::string& surname, const std::string& given,
-                                   const QString& caption, QWidget* parent) {
+                                   const QString& caption, QWidget* parent,
+                                   const std::string& citation) {
     if (split_characters(surname).empty() || split_characters(given).empty()) return nullptr;
     score_name(surname, given, window_name_analysis());
+    if (!citation.empty()) {
+        write_gbk_file(data_file("temp.html"), fill_name_report(window_name_analysis(), citation));
+    }
 
     QPointer<NameDetailWindow>& window = open_window();
     const bool reused = !window.isNull();

@@ -1,10 +1,12 @@
-// Page 2 "诗词起名": the tab control 高级选择夹2 with the poem choice, the character grid and
-// the generated names.
+// Page 2 "诗词起名": the tab control 高级选择夹2 with the poem choice, the character grid, the
+// generated names and the names from lines.
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabWidget>
@@ -18,12 +20,24 @@
 namespace langyue {
 namespace {
 
-// "选取诗词": poets, their poems and the poem page side by side, the three steps below.
+// "选取诗词": the collection and the search box above, poets, their poems and the poem page
+// side by side, the three steps below.
 QWidget* choose_poem_tab() {
     auto* tab = new QWidget;
     auto* grid = new QGridLayout(tab);
     grid->setContentsMargins(6, 6, 6, 6);
     grid->setHorizontalSpacing(4);
+
+    QComboBox* collections = make_combo("组合框_诗集", {QStringLiteral("唐诗")});
+    collections->setToolTip(QStringLiteral("诗集"));
+    grid->addWidget(collections, 0, 0);
+    auto* search_row = new QHBoxLayout;
+    search_row->addWidget(make_label("透明标签_诗词搜索", QStringLiteral("搜索")));
+    QLineEdit* search = make_edit("编辑框_诗词搜索");
+    search->setPlaceholderText(QStringLiteral("诗题、作者或诗句，如：静夜思、床前明月光"));
+    search->setClearButtonEnabled(true);
+    search_row->addWidget(search, 1);
+    grid->addLayout(search_row, 0, 1, 1, 2);
 
     QTableView* poets = make_list("超级列表框_诗人列表", ResultListModel::poet_columns());
     poets->setMinimumWidth(168);
@@ -33,19 +47,19 @@ QWidget* choose_poem_tab() {
     poems->setMaximumWidth(260);
     auto* poem_view = new HtmlView;
     poem_view->setObjectName(QStringLiteral("网页浏览框1"));
-    grid->addWidget(poets, 0, 0);
-    grid->addWidget(poems, 0, 1);
-    grid->addWidget(poem_view, 0, 2);
+    grid->addWidget(poets, 1, 0);
+    grid->addWidget(poems, 1, 1);
+    grid->addWidget(poem_view, 1, 2);
     grid->setColumnStretch(2, 1);
-    grid->setRowStretch(0, 1);
+    grid->setRowStretch(1, 1);
 
-    grid->addWidget(make_label("透明标签15", QStringLiteral("① 选择诗人")), 1, 0);
-    grid->addWidget(make_label("透明标签28", QStringLiteral("② 选择诗词")), 1, 1);
+    grid->addWidget(make_label("透明标签15", QStringLiteral("① 选择诗人")), 2, 0);
+    grid->addWidget(make_label("透明标签28", QStringLiteral("② 选择诗词")), 2, 1);
     auto* use_row = new QHBoxLayout;
     use_row->addWidget(make_label("透明标签30", QStringLiteral("③ 使用本诗词,点击按钮")));
     use_row->addStretch();
     use_row->addWidget(make_button("按钮2", QStringLiteral("使用此诗词")));
-    grid->addLayout(use_row, 1, 2);
+    grid->addLayout(use_row, 2, 2);
     return tab;
 }
 
@@ -81,6 +95,9 @@ QWidget* character_grid_tab() {
     buttons->addWidget(make_button("按钮6", QStringLiteral("反选")));
     buttons->addWidget(make_button("按钮4", QStringLiteral("全清")));
     buttons->addStretch();
+    QPushButton* from_lines = make_button("按钮_诗句取名", QStringLiteral("诗句取名"));
+    from_lines->setToolTip(QStringLiteral("同一句中按先后取两字为名，逐个评分"));
+    buttons->addWidget(from_lines);
     buttons->addWidget(make_button("按钮_诗词起名", QStringLiteral("生成")));
     buttons->addSpacing(12);
     row->addLayout(buttons);
@@ -102,6 +119,16 @@ QWidget* poem_names_tab() {
     return tab;
 }
 
+// "诗句取名": names of two characters of one line, each with its line.
+QWidget* line_names_tab() {
+    auto* tab = new QWidget;
+    auto* column = new QVBoxLayout(tab);
+    column->setContentsMargins(6, 6, 6, 6);
+    column->addWidget(make_label("透明标签_诗句出处", QString()));
+    column->addWidget(make_list("超级列表框_诗句名字", ResultListModel::line_name_columns()), 1);
+    return tab;
+}
+
 }  // namespace
 
 QWidget* build_poetry_page() {
@@ -113,6 +140,7 @@ QWidget* build_poetry_page() {
     tabs->addTab(choose_poem_tab(), QStringLiteral("选取诗词"));
     tabs->addTab(character_grid_tab(), QStringLiteral("诗词取名"));
     tabs->addTab(poem_names_tab(), QStringLiteral("生成名字"));
+    tabs->addTab(line_names_tab(), QStringLiteral("诗句取名"));
     column->addWidget(tabs);
     return page;
 }
