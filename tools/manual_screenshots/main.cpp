@@ -189,6 +189,14 @@ int main(int argc, char** argv) {
     }
     save(&window, "poetry_characters");
 
+    // Names from the lines of 静夜思, then the search box finding it by its first line.
+    click(window, "按钮_诗句取名");
+    save(&window, "poetry_line_names");
+    control<QTabWidget>(window, "高级选择夹2")->setCurrentIndex(0);
+    control<QLineEdit>(window, "编辑框_诗词搜索")->setText(QStringLiteral("床前明月光"));
+    save(&window, "poetry_search");
+    control<QLineEdit>(window, "编辑框_诗词搜索")->clear();
+
     // The classic page after a run.
     pages->setCurrentIndex(MainWindow::kModePage);
     control<QRadioButton>(window, "单选框_经典起名")->click();

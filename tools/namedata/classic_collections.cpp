@@ -238,12 +238,17 @@ bool read_poems(const fs::path& dist, const PoemFolder& kind, Collector& collect
         for (const auto& poem : file) {
             const std::string author = text_of(poem, "author");
             const std::string title = text_of(poem, kind.title_key);
+            // 存目 entries list a lost poem's title and first line, not a poem.
+            if (title.starts_with("存目")) continue;
             auto lines = lines_of(poem, "paragraphs");
             const std::string id = text_of(poem, "id");
             const std::string key = !id.empty() ? id
                                                 : author + "\t" + title + "\t" +
                                                       (lines.empty() ? "" : lines.front());
-            const auto known = fame.find(author + "\t" + title);
+            // Search engines count the word 句 (a surviving fragment) everywhere: the hits of a
+            // fragment say nothing about its fame.
+            const bool fragment = title == "句" || title.starts_with("句 ");
+            const auto known = fragment ? fame.end() : fame.find(author + "\t" + title);
             bool in_anthology = anthology.count(key) > 0;
             if (const auto learnt = school.find(author + "\t" + title); learnt != school.end()) {
                 lines = learnt->second;

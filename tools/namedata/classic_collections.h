@@ -25,7 +25,9 @@ struct ClassicText {
 const std::vector<std::string>& classic_collection_names();
 
 // Reads every collection of `dist` (the package's dist folder), leaving out texts with a lost
-// character or without a GBK form, as the Tang table does. False with a message when a file
+// character or without a GBK form, as the Tang table does, and the 存目 entries of the Song
+// poems (a lost poem's title and first line). Tang poems of 唐诗三百首 take the wording of its
+// school edition (mengxue/tangshisanbaishou.json). False with a message when a file
 // that must be there cannot be read. A collection whose folder is missing stays empty, so that
 // a small test folder may hold only some.
 bool read_classic_collections(const std::string& dist, const ChineseConvert& convert,
