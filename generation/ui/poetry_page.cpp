@@ -79,7 +79,7 @@ ResultListModel* page_list_model(QTableView* view) {
 
 PoetrySelectionPage::PoetrySelectionPage(QWidget* root, QObject* parent,
                                          const ClassicsLibrary* library)
-    : QObject(parent), root_(root), library_(library ? library : &classics_library()) {
+    : QObject(parent), root_(root), library_(library) {
     tabs_ = root->findChild<QTabWidget*>(QStringLiteral("高级选择夹2"));
     poets_ = root->findChild<QTableView*>(QStringLiteral("超级列表框_诗人列表"));
     poems_ = root->findChild<QTableView*>(QStringLiteral("超级列表框_诗词残"));
@@ -96,7 +96,6 @@ PoetrySelectionPage::PoetrySelectionPage(QWidget* root, QObject* parent,
         });
     }
     if (search_ != nullptr) {
-        search_->setEnabled(uses_classics());
         connect(search_, &QLineEdit::textChanged, this, &PoetrySelectionPage::search_poems);
     }
     if (line_name_list_ != nullptr) {
@@ -162,6 +161,13 @@ void PoetrySelectionPage::select_first_row(QTableView* view) {
     filling_ = was_filling;
 }
 
+const ClassicsLibrary& PoetrySelectionPage::library() const {
+    // The program's library opens its file at first use: not at start-up, but when the page
+    // first fills or searches.
+    if (library_ == nullptr) library_ = &classics_library();
+    return *library_;
+}
+
 std::string PoetrySelectionPage::chosen_collection() const {
     if (collections_ == nullptr || collections_->currentIndex() < 0) return gbk(kDefaultCollection);
     return to_gbk(collections_->currentText());
@@ -171,7 +177,7 @@ void PoetrySelectionPage::fill_collections() {
     if (collections_ == nullptr || collections_->count() > 1) return;
     const QSignalBlocker quiet(collections_);
     collections_->clear();
-    for (const std::string& name : library_->collections()) collections_->addItem(from_gbk(name));
+    for (const std::string& name : library().collections()) collections_->addItem(from_gbk(name));
     collections_->setCurrentIndex(
         std::max(0, collections_->findText(QString::fromUtf8(kDefaultCollection))));
 }
@@ -182,9 +188,10 @@ void PoetrySelectionPage::fill_poet_list() {
     filling_ = true;
     model->clear();
     poets_in_list_.clear();
+    if (search_ != nullptr) search_->setEnabled(uses_classics());
     if (uses_classics()) {
         fill_collections();
-        poets_in_list_ = library_->poets(chosen_collection());
+        poets_in_list_ = library().poets(chosen_collection());
         int number = 1;
         for (const ClassicPoet& poet : poets_in_list_) {
             model->append_row({QString::number(number), from_gbk(poet.name)});
@@ -219,7 +226,7 @@ void PoetrySelectionPage::show_poems_of_poet() {
     if (uses_classics()) {
         const int row = selected_row(poets_);
         if (row >= 0 && static_cast<size_t>(row) < poets_in_list_.size()) {
-            for (ClassicPoem& poem : library_->poems_of(poets_in_list_[static_cast<size_t>(row)])) {
+            for (ClassicPoem& poem : library().poems_of(poets_in_list_[static_cast<size_t>(row)])) {
                 std::string initials = clause_initials(poem.content);
                 poems.push_back({std::move(poem), std::move(initials)});
             }
@@ -248,7 +255,7 @@ void PoetrySelectionPage::search_poems() {
         return;
     }
     std::vector<ListedPoem> poems;
-    for (ClassicPoem& poem : library_->search(query, chosen_collection(), kSearchLimit)) {
+    for (ClassicPoem& poem : library().search(query, chosen_collection(), kSearchLimit)) {
         std::string initials = clause_initials(poem.content);
         poems.push_back({std::move(poem), std::move(initials)});
     }

@@ -96,7 +96,8 @@ private:
         ClassicPoem poem;
         std::string initials;
     };
-    bool uses_classics() const { return library_ != nullptr && library_->is_open(); }
+    const ClassicsLibrary& library() const;
+    bool uses_classics() const { return library().is_open(); }
     std::string chosen_collection() const;
     void fill_collections();
     void list_poems(std::vector<ListedPoem> poems, bool with_poet);
@@ -117,7 +118,7 @@ private:
     QLineEdit* search_ = nullptr;
     QTableView* line_name_list_ = nullptr;
     QLabel* line_source_ = nullptr;
-    const ClassicsLibrary* library_ = nullptr;
+    mutable const ClassicsLibrary* library_ = nullptr;  // the program's until first asked
     std::vector<ClassicPoet> poets_in_list_;
     std::vector<ListedPoem> poems_in_list_;
     std::optional<ClassicPoem> used_poem_;   // the poem of the grid
