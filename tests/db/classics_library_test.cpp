@@ -38,7 +38,9 @@ TEST(ClassicsImport, EveryCollectionInOrderSimplifiedWithItsSource) {
         const char* content_start;
     } cases[] = {
         {"诗经", "小雅·鹿鸣之什", "采薇", "诗经·小雅·采薇", "昔我往矣，杨柳依依。"},
-        {"楚辞", "屈原", "九歌·湘夫人", "楚辞·九歌·湘夫人", "沅有芷兮澧有兰"},
+        // Its paragraphs lack their closing marks: each becomes a sentence.
+        {"楚辞", "屈原", "九歌·湘夫人", "楚辞·九歌·湘夫人",
+         "帝子降兮北渚，目眇眇兮愁予。袅袅兮秋风，洞庭波兮木叶下。"},
         {"唐诗", "李白", "静夜思", "李白《静夜思》", "床前明月光，疑是地上霜，举头望明月"},
         {"宋词", "苏轼", "水调歌头", "苏轼《水调歌头》", "明月几时有？"},
         {"宋诗", "苏轼", "题西林壁", "苏轼《题西林壁》", "横看成岭侧成峰"},

@@ -90,6 +90,23 @@ bool read_fame(const fs::path& dir, const std::string& prefix, const char* title
     return true;
 }
 
+// A few texts of 楚辞 and 诗经 write each sentence as a paragraph without its closing mark
+// (帝子降兮北渚，目眇眇兮愁予): such a paragraph gets a full stop, so that its sentence stays
+// one line when the paragraphs are joined.
+std::vector<std::string> closed_sentences(std::vector<std::string> lines) {
+    static const std::vector<std::string> marks = {"。", "？", "！", "；", "，", "：", "”",
+                                                   "」", "』", "）", ".", "?", "!", ";", ","};
+    for (std::string& line : lines) {
+        while (!line.empty() && (line.back() == ' ' || line.back() == '\t')) line.pop_back();
+        if (line.empty()) continue;
+        const bool closed = std::any_of(marks.begin(), marks.end(), [&](const std::string& mark) {
+            return line.ends_with(mark);
+        });
+        if (!closed) line += "。";
+    }
+    return lines;
+}
+
 // Appends a text when its fields convert; a text that does not is left out.
 class Collector {
 public:
@@ -103,7 +120,7 @@ public:
                          group_text(group),
                          convert(title),
                          convert(source),
-                         convert(join_poem_lines(lines)),
+                         convert(join_poem_lines(closed_sentences(lines))),
                          fame,
                          anthology};
         if (text.group.empty() || text.title.empty() || text.source.empty() ||
