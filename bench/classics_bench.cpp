@@ -14,7 +14,7 @@
 
 #include <filesystem>
 
-#include "app/program_paths.h"
+#include "common/program_paths.h"
 #include "db/classics_library.h"
 #include "db/load_name_database.h"
 #include "generation/names_from_lines.h"

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/program_paths.h"
+#include "common/program_paths.h"
 #include "cli/command_registry.h"
 #include "db/classics_library.h"
 #include "generation/names_from_lines.h"

@@ -4,7 +4,7 @@
 
 #include <tuple>
 
-#include "app/program_paths.h"
+#include "common/program_paths.h"
 #include "db/classics_schema.h"
 #include "text/gbk.h"
 

@@ -9,16 +9,16 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableView>
-
 #include <fstream>
 
-#include "app/messages.h"
-#include "app/program_paths.h"
-#include "app/ui/html_view.h"
 #include "analysis/ui/open_name_detail.h"
-#include "app/ui/qt_text.h"
+#include "common/messages.h"
+#include "common/program_paths.h"
+#include "common/ui/control_names.h"
+#include "common/ui/html_view.h"
+#include "common/ui/qt_text.h"
+#include "common/ui/result_list_model.h"
 #include "db/name_database.h"
-#include "generation/ui/result_list_model.h"
 #include "text/split_characters.h"
 
 namespace langyue {
@@ -80,16 +80,16 @@ ResultListModel* page_list_model(QTableView* view) {
 PoetrySelectionPage::PoetrySelectionPage(QWidget* root, QObject* parent,
                                          const ClassicsLibrary* library)
     : QObject(parent), root_(root), library_(library) {
-    tabs_ = root->findChild<QTabWidget*>(QStringLiteral("高级选择夹2"));
-    poets_ = root->findChild<QTableView*>(QStringLiteral("超级列表框_诗人列表"));
-    poems_ = root->findChild<QTableView*>(QStringLiteral("超级列表框_诗词残"));
-    names_ = root->findChild<QTableView*>(QStringLiteral("超级列表框_诗名列表"));
-    poem_view_ = root->findChild<HtmlView*>(QStringLiteral("网页浏览框1"));
-    template_box_ = root->findChild<QCheckBox*>(QStringLiteral("选择框1"));
-    collections_ = root->findChild<QComboBox*>(QStringLiteral("组合框_诗集"));
-    search_ = root->findChild<QLineEdit*>(QStringLiteral("编辑框_诗词搜索"));
-    line_name_list_ = root->findChild<QTableView*>(QStringLiteral("超级列表框_诗句名字"));
-    line_source_ = root->findChild<QLabel*>(QStringLiteral("透明标签_诗句出处"));
+    tabs_ = root->findChild<QTabWidget*>(controls::kPoetryTabs);
+    poets_ = root->findChild<QTableView*>(controls::kPoetList);
+    poems_ = root->findChild<QTableView*>(controls::kPoemList);
+    names_ = root->findChild<QTableView*>(controls::kPoemNamesList);
+    poem_view_ = root->findChild<HtmlView*>(controls::kPoemView);
+    template_box_ = root->findChild<QCheckBox*>(controls::kPoemTemplateBox);
+    collections_ = root->findChild<QComboBox*>(controls::kCollectionCombo);
+    search_ = root->findChild<QLineEdit*>(controls::kPoemSearchEdit);
+    line_name_list_ = root->findChild<QTableView*>(controls::kLineNamesList);
+    line_source_ = root->findChild<QLabel*>(controls::kLineSourceLabel);
     if (collections_ != nullptr) {
         connect(collections_, &QComboBox::currentIndexChanged, this, [this] {
             if (!filling_) fill_poet_list();
@@ -122,12 +122,12 @@ PoetrySelectionPage::PoetrySelectionPage(QWidget* root, QObject* parent,
             connect(button, &QAbstractButton::clicked, this, step);
         }
     };
-    bind_button("按钮2", &PoetrySelectionPage::use_poem);
-    bind_button("按钮3", &PoetrySelectionPage::select_all_characters);
-    bind_button("按钮6", &PoetrySelectionPage::invert_characters);
-    bind_button("按钮4", &PoetrySelectionPage::clear_all_characters);
-    bind_button("按钮_诗词起名", &PoetrySelectionPage::generate_from_poem);
-    bind_button("按钮_诗句取名", &PoetrySelectionPage::names_from_poem_lines);
+    bind_button(controls::kUsePoemButton, &PoetrySelectionPage::use_poem);
+    bind_button(controls::kSelectAllCharactersButton, &PoetrySelectionPage::select_all_characters);
+    bind_button(controls::kInvertCharactersButton, &PoetrySelectionPage::invert_characters);
+    bind_button(controls::kClearAllCharactersButton, &PoetrySelectionPage::clear_all_characters);
+    bind_button(controls::kPoetryGenerateButton, &PoetrySelectionPage::generate_from_poem);
+    bind_button(controls::kLineNamesButton, &PoetrySelectionPage::names_from_poem_lines);
 }
 
 std::vector<std::string> PoetrySelectionPage::ticked_characters() const {
@@ -294,8 +294,8 @@ void PoetrySelectionPage::show_poem() {
     const std::string heading = poet + ":" + title;
     const std::string page =
         "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=gb2312\">"
-        "<title>" + heading + "</title></head><body><b>" + heading + "</b><br><br>" + text +
-        "</body></html>";
+        "<title>" +
+        heading + "</title></head><body><b>" + heading + "</b><br><br>" + text + "</body></html>";
     const std::string path = data_file("temp.html");
     {
         std::ofstream file(path, std::ios::binary | std::ios::trunc);
@@ -388,7 +388,7 @@ void PoetrySelectionPage::names_from_poem_lines() {
         show_message({gbk("请选择一首诗词"), gbk("提示"), MessageIcon::kNone, MessageButtons::kOk});
         return;
     }
-    const auto* surname_box = root_ ? root_->window()->findChild<QLineEdit*>(QStringLiteral("编辑框_姓氏"))
+    const auto* surname_box = root_ ? root_->window()->findChild<QLineEdit*>(controls::kSurnameEdit)
                                     : nullptr;
     const std::string surname = surname_box ? to_gbk(surname_box->text().trimmed()) : std::string();
     if (line_characters(surname).empty()) {

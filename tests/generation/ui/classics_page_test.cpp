@@ -7,11 +7,12 @@
 #include <QTableView>
 #include <QtTest>
 
-#include "app/messages.h"
-#include "app/program_paths.h"
-#include "app/ui/main_pages.h"
+#include "common/messages.h"
+#include "common/program_paths.h"
+#include "common/ui/control_names.h"
+#include "common/ui/result_list_model.h"
+#include "generation/ui/generation_pages.h"
 #include "generation/ui/poetry_page.h"
-#include "generation/ui/result_list_model.h"
 #include "tests/test_support.h"
 #include "text/gbk.h"
 
@@ -27,7 +28,7 @@ private:
     struct Page {
         explicit Page(const ClassicsLibrary& library) : page(widget.get(), nullptr, &library) {
             auto* surname = new QLineEdit(widget.get());
-            surname->setObjectName(QStringLiteral("编辑框_姓氏"));
+            surname->setObjectName(controls::kSurnameEdit);
             surname->setText(QStringLiteral("张"));
             page.fill_poet_list();
         }
@@ -65,45 +66,45 @@ private slots:
 
     void theTangPoemsComeFirstInFameOrder() {
         Page p(library_);
-        auto* collections = p.find<QComboBox>("组合框_诗集");
+        auto* collections = p.find<QComboBox>(controls::kCollectionCombo);
         QCOMPARE(collections->count(), 7);
         QCOMPARE(collections->currentText(), QStringLiteral("唐诗"));
-        QCOMPARE(p.column("超级列表框_诗人列表", 1), QStringList({"李白", "白居易"}));
-        QCOMPARE(p.column("超级列表框_诗词残", 1), QStringList({"静夜思", "秋浦歌十七首 十五"}));
+        QCOMPARE(p.column(controls::kPoetList, 1), QStringList({"李白", "白居易"}));
+        QCOMPARE(p.column(controls::kPoemList, 1), QStringList({"静夜思", "秋浦歌十七首 十五"}));
         QVERIFY(temp_page().find("<b>李白:静夜思</b><br><br>床前明月光") != std::string::npos);
 
         collections->setCurrentText(QStringLiteral("诗经"));
-        QCOMPARE(p.column("超级列表框_诗人列表", 1), QStringList({"小雅·鹿鸣之什"}));
-        QCOMPARE(p.column("超级列表框_诗词残", 1), QStringList({"采薇"}));
+        QCOMPARE(p.column(controls::kPoetList, 1), QStringList({"小雅·鹿鸣之什"}));
+        QCOMPARE(p.column(controls::kPoemList, 1), QStringList({"采薇"}));
     }
 
     void theSearchBoxFindsByTitleAndByALineAndLeavesWhenEmptied() {
         Page p(library_);
-        auto* search = p.find<QLineEdit>("编辑框_诗词搜索");
+        auto* search = p.find<QLineEdit>(controls::kPoemSearchEdit);
         QVERIFY(search->isEnabled());
         for (const char* query : {"静夜思", "床前明月光"}) {
             search->setText(QString::fromUtf8(query));
-            QCOMPARE(p.column("超级列表框_诗词残", 1), QStringList({"静夜思（李白）"}));
+            QCOMPARE(p.column(controls::kPoemList, 1), QStringList({"静夜思（李白）"}));
         }
         search->setText(QStringLiteral("白居易"));
-        QCOMPARE(p.column("超级列表框_诗词残", 1), QStringList({"问刘十九（白居易）"}));
+        QCOMPARE(p.column(controls::kPoemList, 1), QStringList({"问刘十九（白居易）"}));
         QVERIFY(temp_page().find("白居易:问刘十九") != std::string::npos);
         search->clear();
-        QCOMPARE(p.column("超级列表框_诗词残", 1), QStringList({"静夜思", "秋浦歌十七首 十五"}));
+        QCOMPARE(p.column(controls::kPoemList, 1), QStringList({"静夜思", "秋浦歌十七首 十五"}));
     }
 
     void namesFromLinesListTheirLineAndTheReportCitesIt() {
         Page p(library_);
-        QTest::mouseClick(p.find<QPushButton>("按钮2"), Qt::LeftButton);  // use 静夜思
-        QTest::mouseClick(p.find<QPushButton>("按钮_诗句取名"), Qt::LeftButton);
-        QCOMPARE(p.find<QTabWidget>("高级选择夹2")->currentIndex(), 3);
-        const QStringList names = p.column("超级列表框_诗句名字", 1);
+        QTest::mouseClick(p.find<QPushButton>(controls::kUsePoemButton), Qt::LeftButton);  // use 静夜思
+        QTest::mouseClick(p.find<QPushButton>(controls::kLineNamesButton), Qt::LeftButton);
+        QCOMPARE(p.find<QTabWidget>(controls::kPoetryTabs)->currentIndex(), 3);
+        const QStringList names = p.column(controls::kLineNamesList, 1);
         QVERIFY2(names.contains(QStringLiteral("张明月")), qPrintable(names.join(',')));
         QCOMPARE(names.size(), 4);  // 明月, 明明, 月明, 月月: the fixture knows no other
-        const QStringList lines = p.column("超级列表框_诗句名字", 3);
+        const QStringList lines = p.column(controls::kLineNamesList, 3);
         QCOMPARE(lines.first(), QStringLiteral("床前明月光，疑是地上霜，举头望明月，低头思故乡。"));
 
-        auto* list = p.find<QTableView>("超级列表框_诗句名字");
+        auto* list = p.find<QTableView>(controls::kLineNamesList);
         list->selectRow(0);
         p.page.open_line_name();
         const std::string report = temp_page();
