@@ -7,7 +7,7 @@
 #include <set>
 #include <sstream>
 
-#include "app/embedded_resources.h"
+#include "common/embedded_resources.h"
 #include "tests/test_support.h"
 
 namespace langyue {
