@@ -22,11 +22,14 @@ constexpr int kSameSyllableAdjacent = -15;     // 李礼: the same syllable in t
 constexpr int kSimilarSyllableAdjacent = -6;   // 李立: the same syllable in another tone
 constexpr int kSameInitials = -10;
 constexpr int kSameFinals = -8;
-constexpr int kAttestedPair = 14;
+constexpr int kPoemPair = 14;        // the pair stands together in the poems, far beyond chance
+constexpr int kPhraseWord = 5;       // the pair is a word of the phrase list, not of the poems
 constexpr int kAttestedReversed = 4;
 constexpr int kSharedField = 8;
 constexpr int kUnrelated = -12;
-constexpr int kAttestationThreshold = 3;
+// LM_字对 counts a phrase-list word as 3 and poem pairs from 4 on (see tools/namedata).
+constexpr int kPhraseWordCount = 3;
+constexpr int kPoemCount = 4;
 
 // The findings of one name: each with its weight, so that the worst is said first.
 class Findings {
@@ -180,8 +183,9 @@ void judge_pair(const NameKnowledge& knowledge, const std::string& first,
                 const std::string& second, std::uint16_t first_fields,
                 std::uint16_t second_fields, Findings& findings) {
     if (first == second) return;
-    if (knowledge.pair_count(first, second) >= kAttestationThreshold) {
-        findings.add(kAttestedPair, quoted(first + second) + "见于诗文词语");
+    const int count = knowledge.pair_count(first, second);
+    if (count >= kPoemCount) {
+        findings.add(kPoemPair, quoted(first + second) + "见于诗文");
         return;
     }
     const std::uint16_t shared = first_fields & second_fields;
@@ -189,7 +193,11 @@ void judge_pair(const NameKnowledge& knowledge, const std::string& first,
         findings.add(kSharedField, quoted(first) + quoted(second) + "意象相合");
         return;
     }
-    if (knowledge.pair_count(second, first) >= kAttestationThreshold) {
+    if (count >= kPhraseWordCount) {
+        findings.add(kPhraseWord, quoted(first + second) + "成词");
+        return;
+    }
+    if (knowledge.pair_count(second, first) >= kPoemCount) {
         findings.add(kAttestedReversed);
         return;
     }

@@ -24,26 +24,23 @@ const std::array<FieldRule, 12> kFieldRules = {{
     {kFieldJade, {"王", "玉", "钅", "金"}, {"玉", "美石", "珠", "宝", "珍", "金", "璀璨"}},
     {kFieldLight, {"日", "火", "灬", "光"},
      {"光", "明", "亮", "辉", "阳", "晨", "耀", "晴", "灿", "照"}},
-    {kFieldVirtue, {"心", "忄", "言", "讠"},
-     {"德", "善", "仁", "诚", "信", "义", "忠", "品", "正直", "端正", "谦", "刚正", "坚贞", "良"}},
+    {kFieldVirtue, {"心", "忄"}, {"德", "仁", "诚实", "忠", "正直", "谦", "恭敬"}},
     {kFieldPlant, {"艹", "木", "竹", "禾", "⺮"},
      {"草", "花", "树", "林", "叶", "兰", "松", "茂", "生机", "繁盛", "长青"}},
     {kFieldMountain, {"山", "石", "土", "阝"}, {"山", "峰", "岩", "石", "岳", "稳重", "坚实", "高峻"}},
-    {kFieldLetters, {"文", "书", "纟"},
-     {"文", "书", "诗", "学", "才", "智", "慧", "聪", "博", "识", "远见", "睿"}},
-    {kFieldAmbition, {"力", "马", "鸟", "隹"},
-     {"志", "远大", "壮", "勇", "飞", "奋", "雄", "豪", "英", "有为", "大任", "栋梁", "事业", "立业"}},
-    {kFieldBeauty, {"女", "彡"}, {"美", "秀", "丽", "雅", "柔", "婉", "娇", "俊", "灵", "清新"}},
-    {kFieldFortune, {"礻", "示"},
-     {"吉", "福", "祥", "瑞", "安", "康", "宁", "喜", "乐", "和睦", "兴旺", "长久", "顺"}},
+    {kFieldLetters, {"文"}, {"文章", "书", "诗", "学问", "智慧", "聪明", "墨"}},
+    {kFieldAmbition, {"马", "鸟", "隹"}, {"志向", "远大", "强壮", "勇敢", "飞", "雄", "豪"}},
+    {kFieldBeauty, {"女"}, {"美丽", "秀丽", "美好的样子", "柔美", "娇", "俊美", "优雅"}},
+    {kFieldFortune, {"礻", "示"}, {"吉利", "福", "吉祥", "瑞", "平安", "安宁", "喜"}},
     {kFieldSky, {"云", "风", "天"}, {"天", "云", "风", "星", "月", "空", "宇", "霞", "辽阔"}},
     {kFieldSeason, {"春", "夏", "秋", "冬"}, {"春", "夏", "秋", "冬", "晓", "暮", "时节", "岁"}},
 }};
 
-// The part of a meaning text the fields are read from: the sense and the wish, without the
-// example words after "如" (which name other characters).
+// The part of a meaning text the fields are read from: the sense before "；" (the wish after
+// it praises almost everything with the same few words, and the examples name other
+// characters).
 std::string field_text(const std::string& meaning) {
-    return meaning.substr(0, meaning.find("如“"));
+    return meaning.substr(0, meaning.find("；"));
 }
 
 Fitness fitness_of(const std::string& text) {

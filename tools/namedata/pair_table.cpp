@@ -5,6 +5,7 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "tools/namedata/character_rules.h"
@@ -12,6 +13,13 @@
 namespace fs = std::filesystem;
 
 namespace namedata {
+namespace {
+
+constexpr int kMinimumPoemCount = 5;
+constexpr double kMinimumAssociation = 30.0;
+constexpr int kPhraseWordCount = 3;
+
+}  // namespace
 
 std::u32string pool_characters(const std::string& pool_dir, std::string& error) {
     std::vector<fs::path> files;
@@ -41,14 +49,29 @@ bool build_pair_rows(const std::u32string& pool, const std::vector<std::string>&
                      std::string& error) {
     const std::unordered_set<char32_t> in_pool(pool.begin(), pool.end());
     std::map<std::u32string, int> poem_counts;
+    std::unordered_map<char32_t, long> character_counts;
+    long total = 0;
     for (const std::string& content : poem_contents) {
         const std::u32string text = to_u32(content);
-        for (size_t i = 0; i + 1 < text.size(); ++i) {
-            if (in_pool.count(text[i]) && in_pool.count(text[i + 1]) && text[i] != text[i + 1]) {
+        for (size_t i = 0; i < text.size(); ++i) {
+            if (!is_ideograph(text[i])) continue;
+            ++character_counts[text[i]];
+            ++total;
+            if (i + 1 < text.size() && in_pool.count(text[i]) && in_pool.count(text[i + 1]) &&
+                text[i] != text[i + 1]) {
                 ++poem_counts[text.substr(i, 2)];
             }
         }
     }
+    // A poem pair counts when it is seen often and far more often than its two characters'
+    // own frequencies make likely by chance (先北, 常以 are chance neighbours of common
+    // characters; 明月, 清风 are not).
+    const auto associated = [&](const std::u32string& pair, int count) {
+        const double expected = static_cast<double>(character_counts[pair[0]]) *
+                                static_cast<double>(character_counts[pair[1]]) /
+                                static_cast<double>(std::max(total, 1L));
+        return count >= kMinimumPoemCount && count >= kMinimumAssociation * expected;
+    };
 
     std::ifstream in(phrase_list);
     if (!in) {
@@ -68,7 +91,7 @@ bool build_pair_rows(const std::u32string& pool, const std::vector<std::string>&
     }
     std::map<std::u32string, int> counts;
     for (const auto& [pair, count] : poem_counts) {
-        if (count >= 3) counts[pair] = count;
+        if (associated(pair, count)) counts[pair] = count;
     }
     std::istringstream simplified(convert.to_simplified(words));
     std::unordered_set<std::string> seen;
@@ -78,8 +101,8 @@ bool build_pair_rows(const std::u32string& pool, const std::vector<std::string>&
             pair[0] == pair[1] || !seen.insert(line).second) {
             continue;
         }
-        const auto poem = poem_counts.find(pair);
-        counts[pair] = (poem == poem_counts.end() ? 0 : poem->second) + 3;
+        const auto poem = counts.find(pair);  // the poem count, when it passed
+        counts[pair] = (poem == counts.end() ? 0 : poem->second) + kPhraseWordCount;
     }
     for (const auto& [pair, count] : counts) rows.push_back({to_utf8(pair), std::to_string(count)});
     return true;

@@ -16,10 +16,10 @@ using Rows = std::vector<std::vector<std::string>>;
 std::u32string pool_characters(const std::string& pool_dir, std::string& error);
 
 // Rows (字对, 次数) over the pool characters, sorted by pair: each time two of them stand next
-// to each other in a poem line counts 1, a two-character word of the phrase list counts 3.
+// to each other in a poem counts 1, a two-character word of the phrase list adds 3.
 // `poem_contents` are the poems' texts (simplified); `phrase_list` is rime's luna_pinyin table
-// (traditional, converted here). Pairs seen less than three times in the poems only are left
-// out as chance (the judgement asks for three).
+// (traditional, converted here). Poem pairs seen less than five times, or not far more often
+// than chance, are left out.
 bool build_pair_rows(const std::u32string& pool, const std::vector<std::string>& poem_contents,
                      const std::string& phrase_list, const ChineseConvert& convert, Rows& rows,
                      std::string& error);
