@@ -1,6 +1,7 @@
 #include "analysis/name_judgement.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace langyue {
@@ -31,10 +32,16 @@ constexpr int kUnrelated = -12;
 constexpr int kPhraseWordCount = 3;
 constexpr int kPoemCount = 4;
 
+// How two given characters stand together, from the strongest evidence down.
+enum PairRelation : std::int8_t {
+    kPairInPoems = 1, kPairSharesField, kPairIsWord, kPairReversedInPoems, kPairUnrelated
+};
+
 // The findings of one name: each with its weight, so that the worst is said first.
 class Findings {
 public:
     explicit Findings(std::vector<std::string>* reasons) : reasons_(reasons) {}
+    void add(int weight, const char* text) { add(weight, std::string(reasons_ ? text : "")); }
     void add(int weight, std::string text = {}) {
         total_ += weight;
         if (reasons_ != nullptr && !text.empty()) found_.emplace_back(weight, std::move(text));
@@ -65,144 +72,6 @@ private:
 
 std::string quoted(const std::string& text) { return "“" + text + "”"; }
 
-std::string joined(const std::vector<std::string>& parts, size_t from, size_t count) {
-    std::string text;
-    for (size_t i = from; i < from + count && i < parts.size(); ++i) text += parts[i];
-    return text;
-}
-
-void judge_characters(const std::vector<std::string>& given,
-                      const std::vector<const NameCharacter*>& facts, const JudgeOptions& options,
-                      Findings& findings) {
-    for (size_t i = 0; i < given.size(); ++i) {
-        if (std::find(given.begin(), given.begin() + static_cast<long>(i), given[i]) !=
-            given.begin() + static_cast<long>(i)) {
-            continue;  // a doubled character is judged once
-        }
-        const NameCharacter& c = *facts[i];
-        switch (c.fitness) {
-            case Fitness::kGood:
-                findings.add(kGoodCharacter);
-                break;
-            case Fitness::kFine:
-                break;
-            case Fitness::kCareful:
-                findings.add(kCarefulCharacter,
-                             findings.wants_text()
-                                 ? quoted(given[i]) + "慎用" + (c.note.empty() ? "" : "（" + c.note + "）")
-                                 : std::string());
-                break;
-            case Fitness::kAvoid:
-                findings.add(kAvoidCharacter, quoted(given[i]) + "不宜入名");
-                break;
-            case Fitness::kUnlisted:
-                findings.add(kCarefulCharacter, quoted(given[i]) + "少用于名字");
-                break;
-        }
-        if (options.sex == GenderLean::kMale && c.gender == GenderLean::kFemale) {
-            findings.add(kOtherSexCharacter, quoted(given[i]) + "偏女性");
-        }
-        if (options.sex == GenderLean::kFemale && c.gender == GenderLean::kMale) {
-            findings.add(kOtherSexCharacter, quoted(given[i]) + "偏男性");
-        }
-    }
-}
-
-// Listed words the full name forms or sounds like: by toneless syllables from every position,
-// across the surname boundary, as long as the word reaches into the given name.
-void judge_words(const NameKnowledge& knowledge, const std::vector<std::string>& characters,
-                 const std::vector<NameSyllable>& syllables, size_t surname_length,
-                 Findings& findings) {
-    std::vector<const AvoidWord*> said;
-    for (size_t start = 0; start < characters.size(); ++start) {
-        const auto check = [&](const AvoidWord* word, bool by_sound) {
-            const size_t length = word->characters.size();
-            if (start + length > characters.size() || start + length <= surname_length) return;
-            bool same_characters = true;
-            bool same_sound = by_sound;
-            for (size_t k = 0; k < length; ++k) {
-                same_characters &= characters[start + k] == word->characters[k];
-                if (by_sound) same_sound &= syllables[start + k].toneless == word->sounds[k];
-            }
-            if (!same_characters && !same_sound) return;
-            if (std::find(said.begin(), said.end(), word) != said.end()) return;
-            said.push_back(word);
-            if (same_characters) {
-                findings.add(kFormsWord, "含" + quoted(word->word));
-            } else {
-                findings.add(kSoundsLikeWord, "谐音" + quoted(word->word));
-            }
-        };
-        if (!syllables[start].empty()) {
-            for (const AvoidWord* word : knowledge.words_sounding_from(syllables[start].toneless)) {
-                check(word, true);
-            }
-        }
-        for (const AvoidWord* word : knowledge.words_sounding_from("#" + characters[start])) {
-            check(word, false);
-        }
-    }
-}
-
-void judge_sound(const std::vector<std::string>& characters,
-                 const std::vector<NameSyllable>& syllables, size_t surname_length,
-                 const JudgeOptions& options, Findings& findings) {
-    const size_t count = syllables.size();
-    const bool all_read = std::none_of(syllables.begin(), syllables.end(),
-                                       [](const NameSyllable& s) { return s.empty(); });
-    if (!all_read) return;
-    if (count >= 3) {
-        bool same_tone = syllables[0].tone != 0;
-        bool same_initial = !syllables[0].initial.empty();
-        bool same_final = true;
-        for (size_t i = 1; i < count; ++i) {
-            same_tone &= syllables[i].tone == syllables[0].tone;
-            same_initial &= syllables[i].initial == syllables[0].initial;
-            same_final &= syllables[i].final_part == syllables[0].final_part;
-        }
-        if (same_tone) findings.add(kSameTones, count == 3 ? "三字同调" : "四字同调");
-        if (same_initial) findings.add(kSameInitials, "声母都是" + syllables[0].initial + "，拗口");
-        if (same_final) findings.add(kSameFinals, "韵母都是" + syllables[0].final_part + "，拗口");
-    }
-    for (size_t i = 0; i + 1 < count; ++i) {
-        if (i + 1 < surname_length) continue;  // within the surname is not the name's doing
-        if (characters[i] == characters[i + 1]) continue;  // doubling is judged on its own
-        if (syllables[i].toneless == syllables[i + 1].toneless) {
-            const bool same_tone = syllables[i].tone == syllables[i + 1].tone;
-            findings.add(same_tone ? kSameSyllableAdjacent : kSimilarSyllableAdjacent,
-                         quoted(characters[i] + characters[i + 1]) + "同音相连");
-        }
-    }
-    if (!options.nickname && count - surname_length == 2 &&
-        characters[surname_length] == characters[surname_length + 1]) {
-        findings.add(kDoubled, "叠字" + quoted(joined(characters, surname_length, 2)));
-    }
-}
-
-void judge_pair(const NameKnowledge& knowledge, const std::string& first,
-                const std::string& second, std::uint16_t first_fields,
-                std::uint16_t second_fields, Findings& findings) {
-    if (first == second) return;
-    const int count = knowledge.pair_count(first, second);
-    if (count >= kPoemCount) {
-        findings.add(kPoemPair, quoted(first + second) + "见于诗文");
-        return;
-    }
-    const std::uint16_t shared = first_fields & second_fields;
-    if (shared != 0) {
-        findings.add(kSharedField, quoted(first) + quoted(second) + "意象相合");
-        return;
-    }
-    if (count >= kPhraseWordCount) {
-        findings.add(kPhraseWord, quoted(first + second) + "成词");
-        return;
-    }
-    if (knowledge.pair_count(second, first) >= kPoemCount) {
-        findings.add(kAttestedReversed);
-        return;
-    }
-    findings.add(kUnrelated, quoted(first) + quoted(second) + "意思不相连");
-}
 
 }  // namespace
 
@@ -247,47 +116,232 @@ std::vector<NameSyllable> surname_syllables(const NameKnowledge& knowledge,
 
 NameJudge::NameJudge(const NameKnowledge& knowledge, const std::string& surname,
                      JudgeOptions options)
-    : knowledge_(knowledge),
-      surname_(utf8_characters(surname)),
-      surname_syllables_(surname_syllables(knowledge, surname_)),
-      options_(options) {}
-
-const NameCharacter& NameJudge::facts(const std::string& character) const {
-    auto found = facts_.find(character);
-    if (found == facts_.end()) found = facts_.emplace(character, knowledge_.character(character)).first;
-    return found->second;
+    : knowledge_(knowledge), options_(options) {
+    for (const std::string& character : utf8_characters(surname)) {
+        surname_.push_back(id_of(character));
+    }
 }
 
-int NameJudge::assess(const std::vector<std::string>& given,
+int NameJudge::id_of(const std::string& character) const {
+    if (const auto found = ids_.find(character); found != ids_.end()) return found->second;
+    Known known;
+    known.text = character;
+    known.facts = knowledge_.character(character);
+    if (!known.facts.syllable.empty()) {
+        known.words_by_sound = &knowledge_.words_sounding_from(known.facts.syllable.toneless);
+    }
+    known.words_by_character = &knowledge_.words_sounding_from("#" + character);
+    const int id = static_cast<int>(known_.size());
+    known_.push_back(std::move(known));
+    ids_.emplace(character, id);
+    return id;
+}
+
+int NameJudge::assess(const int* given, size_t given_count,
                       std::vector<std::string>* reasons) const {
     Findings findings(reasons);
     if (knowledge_.listed_characters() == 0) return kStart;  // nothing known: no judgement
-    std::vector<const NameCharacter*> given_facts;
-    given_facts.reserve(given.size());
-    for (const std::string& character : given) given_facts.push_back(&facts(character));
-    judge_characters(given, given_facts, options_, findings);
+    given_count = std::min(given_count, kMaxGiven);
 
-    std::vector<std::string> characters = surname_;
-    characters.insert(characters.end(), given.begin(), given.end());
-    std::vector<NameSyllable> syllables = surname_syllables_;
-    for (const NameCharacter* c : given_facts) syllables.push_back(c->syllable);
-    judge_words(knowledge_, characters, syllables, surname_.size(), findings);
-    judge_sound(characters, syllables, surname_.size(), options_, findings);
-    if (given.size() == 2 && !options_.nickname) {
-        judge_pair(knowledge_, given[0], given[1], given_facts[0]->fields, given_facts[1]->fields,
-                   findings);
+    // The characters: fitness and gender lean, a doubled character judged once.
+    for (size_t i = 0; i < given_count; ++i) {
+        if (std::find(given, given + i, given[i]) != given + i) continue;
+        const Known& k = known_[static_cast<size_t>(given[i])];
+        switch (k.facts.fitness) {
+            case Fitness::kGood:
+                findings.add(kGoodCharacter);
+                break;
+            case Fitness::kFine:
+                break;
+            case Fitness::kCareful:
+                findings.add(kCarefulCharacter,
+                             findings.wants_text()
+                                 ? quoted(k.text) + "慎用" +
+                                       (k.facts.note.empty() ? "" : "（" + k.facts.note + "）")
+                                 : std::string());
+                break;
+            case Fitness::kAvoid:
+                findings.add(kAvoidCharacter,
+                             findings.wants_text() ? quoted(k.text) + "不宜入名" : std::string());
+                break;
+            case Fitness::kUnlisted:
+                findings.add(kCarefulCharacter,
+                             findings.wants_text() ? quoted(k.text) + "少用于名字" : std::string());
+                break;
+        }
+        if (options_.sex == GenderLean::kMale && k.facts.gender == GenderLean::kFemale) {
+            findings.add(kOtherSexCharacter,
+                         findings.wants_text() ? quoted(k.text) + "偏女性" : std::string());
+        }
+        if (options_.sex == GenderLean::kFemale && k.facts.gender == GenderLean::kMale) {
+            findings.add(kOtherSexCharacter,
+                         findings.wants_text() ? quoted(k.text) + "偏男性" : std::string());
+        }
+    }
+
+    // The full name: surname and given name.
+    std::array<const Known*, 2 + kMaxGiven> name{};
+    size_t count = 0;
+    for (const int id : surname_) {
+        if (count < 2) name[count++] = &known_[static_cast<size_t>(id)];
+    }
+    const size_t surname_length = count;
+    for (size_t i = 0; i < given_count; ++i) name[count++] = &known_[static_cast<size_t>(given[i])];
+
+    // Listed words the name forms or sounds like: by toneless syllables from every position,
+    // across the surname boundary, as long as the word reaches into the given name.
+    std::array<const AvoidWord*, 4> said{};
+    size_t said_count = 0;
+    for (size_t start = 0; start < count; ++start) {
+        const auto check = [&](const AvoidWord* word, bool by_sound) {
+            const size_t length = word->characters.size();
+            if (start + length > count || start + length <= surname_length) return;
+            bool same_characters = true;
+            bool same_sound = by_sound;
+            for (size_t k = 0; k < length; ++k) {
+                same_characters = same_characters && name[start + k]->text == word->characters[k];
+                same_sound = same_sound &&
+                             name[start + k]->facts.syllable.toneless == word->sounds[k];
+            }
+            if (!same_characters && !same_sound) return;
+            if (std::find(said.begin(), said.begin() + static_cast<long>(said_count), word) !=
+                said.begin() + static_cast<long>(said_count)) {
+                return;
+            }
+            if (said_count < said.size()) said[said_count++] = word;
+            if (same_characters) {
+                findings.add(kFormsWord, findings.wants_text() ? "含" + quoted(word->word) : "");
+            } else {
+                findings.add(kSoundsLikeWord,
+                             findings.wants_text() ? "谐音" + quoted(word->word) : "");
+            }
+        };
+        if (name[start]->words_by_sound != nullptr) {
+            for (const AvoidWord* word : *name[start]->words_by_sound) check(word, true);
+        }
+        for (const AvoidWord* word : *name[start]->words_by_character) check(word, false);
+    }
+
+    // Sound: tones, initials, finals, a syllable heard twice, a doubled character.
+    const bool all_read = std::none_of(name.begin(), name.begin() + static_cast<long>(count),
+                                       [](const Known* k) { return k->facts.syllable.empty(); });
+    if (all_read) {
+        const NameSyllable& first = name[0]->facts.syllable;
+        if (count >= 3) {
+            bool same_tone = first.tone != 0;
+            bool same_initial = !first.initial.empty();
+            bool same_final = true;
+            for (size_t i = 1; i < count; ++i) {
+                const NameSyllable& s = name[i]->facts.syllable;
+                same_tone = same_tone && s.tone == first.tone;
+                same_initial = same_initial && s.initial == first.initial;
+                same_final = same_final && s.final_part == first.final_part;
+            }
+            if (same_tone) findings.add(kSameTones, count == 3 ? "三字同调" : "四字同调");
+            if (same_initial) {
+                findings.add(kSameInitials,
+                             findings.wants_text() ? "声母都是" + first.initial + "，拗口" : "");
+            }
+            if (same_final) {
+                findings.add(kSameFinals,
+                             findings.wants_text() ? "韵母都是" + first.final_part + "，拗口" : "");
+            }
+        }
+        for (size_t i = 0; i + 1 < count; ++i) {
+            if (i + 1 < surname_length) continue;  // within the surname is not the name's doing
+            if (name[i] == name[i + 1]) continue;  // doubling is judged on its own
+            const NameSyllable& a = name[i]->facts.syllable;
+            const NameSyllable& b = name[i + 1]->facts.syllable;
+            if (a.toneless == b.toneless) {
+                findings.add(a.tone == b.tone ? kSameSyllableAdjacent : kSimilarSyllableAdjacent,
+                             findings.wants_text()
+                                 ? quoted(name[i]->text + name[i + 1]->text) + "同音相连"
+                                 : std::string());
+            }
+        }
+    }
+    if (!options_.nickname && given_count == 2 && given[0] == given[1]) {
+        findings.add(kDoubled, findings.wants_text()
+                                   ? "叠字" + quoted(known_[static_cast<size_t>(given[0])].text +
+                                                   known_[static_cast<size_t>(given[1])].text)
+                                   : std::string());
+    }
+
+    // Meaning together: the pair attested, or sharing a field, or nothing in common.
+    if (given_count == 2 && !options_.nickname && given[0] != given[1]) {
+        const Known& a = known_[static_cast<size_t>(given[0])];
+        const Known& b = known_[static_cast<size_t>(given[1])];
+        const bool text = findings.wants_text();
+        switch (pair_relation(given[0], given[1])) {
+            case kPairInPoems:
+                findings.add(kPoemPair, text ? quoted(a.text + b.text) + "见于诗文" : "");
+                break;
+            case kPairSharesField:
+                findings.add(kSharedField, text ? quoted(a.text) + quoted(b.text) + "意象相合" : "");
+                break;
+            case kPairIsWord:
+                findings.add(kPhraseWord, text ? quoted(a.text + b.text) + "成词" : "");
+                break;
+            case kPairReversedInPoems:
+                findings.add(kAttestedReversed);
+                break;
+            default:
+                findings.add(kUnrelated, text ? quoted(a.text) + quoted(b.text) + "意思不相连" : "");
+                break;
+        }
     }
     findings.write();
     return std::clamp(kStart + findings.total(), 0, 100);
 }
 
+void NameJudge::prepare_pairs() const {
+    pair_stride_ = std::max<size_t>(64, 2 * known_.size());
+    attested_.assign(pair_stride_ * pair_stride_, 0);
+    std::unordered_map<std::uint32_t, size_t> id_of_code;
+    for (size_t id = 0; id < known_.size(); ++id) {
+        id_of_code.emplace(NameKnowledge::character_code(known_[id].text), id);
+    }
+    for (const auto& [key, count] : knowledge_.pairs()) {
+        const auto first = id_of_code.find(static_cast<std::uint32_t>(key >> 32));
+        if (first == id_of_code.end()) continue;
+        const auto second = id_of_code.find(static_cast<std::uint32_t>(key & 0xFFFFFFFFu));
+        if (second == id_of_code.end()) continue;
+        attested_[first->second * pair_stride_ + second->second] =
+            count >= kPoemCount ? kPairInPoems : count >= kPhraseWordCount ? kPairIsWord : 0;
+    }
+}
+
+int NameJudge::pair_relation(int first, int second) const {
+    if (known_.size() > pair_stride_) prepare_pairs();
+    const auto a = static_cast<size_t>(first);
+    const auto b = static_cast<size_t>(second);
+    const std::int8_t attested = attested_[a * pair_stride_ + b];
+    if (attested == kPairInPoems) return kPairInPoems;
+    if ((known_[a].facts.fields & known_[b].facts.fields) != 0) return kPairSharesField;
+    if (attested == kPairIsWord) return kPairIsWord;
+    if (attested_[b * pair_stride_ + a] == kPairInPoems) return kPairReversedInPoems;
+    return kPairUnrelated;
+}
+
 NameJudgement NameJudge::judge(const std::vector<std::string>& given) const {
+    std::array<int, kMaxGiven> ids{};
+    const size_t count = std::min(given.size(), kMaxGiven);
+    for (size_t i = 0; i < count; ++i) ids[i] = id_of(given[i]);
     NameJudgement judgement;
-    judgement.quality = assess(given, &judgement.reasons);
+    judgement.quality = assess(ids.data(), count, &judgement.reasons);
     judgement.verdict = verdict_for(judgement.quality);
     return judgement;
 }
 
-int NameJudge::quality(const std::vector<std::string>& given) const { return assess(given, nullptr); }
+int NameJudge::quality(const std::vector<std::string>& given) const {
+    std::array<int, kMaxGiven> ids{};
+    const size_t count = std::min(given.size(), kMaxGiven);
+    for (size_t i = 0; i < count; ++i) ids[i] = id_of(given[i]);
+    return assess(ids.data(), count, nullptr);
+}
+
+int NameJudge::quality_of(const int* ids, size_t count) const {
+    return assess(ids, count, nullptr);
+}
 
 }  // namespace langyue

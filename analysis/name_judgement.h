@@ -4,6 +4,7 @@
 // in plain Chinese.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -33,7 +34,9 @@ struct JudgeOptions {
 };
 
 // Judges given names after one surname. Built once per run and used by one thread: the
-// surname's syllables are read once, and each character's facts are looked up once and kept.
+// surname is read once, and each character is looked up and weighed once and then known by a
+// small number (its id), so that judging a candidate costs a few array reads and no
+// allocation (the generation judges hundreds of thousands).
 class NameJudge {
 public:
     // `surname` is UTF-8.
@@ -41,19 +44,37 @@ public:
 
     // The judgement of a given name (UTF-8 characters, one each).
     NameJudgement judge(const std::vector<std::string>& given) const;
-    // The quality only, without writing reasons (the generation's filter and order).
+    // The quality only, without writing reasons.
     int quality(const std::vector<std::string>& given) const;
 
+    // The id of a character (UTF-8), weighed on first sight.
+    int id_of(const std::string& character) const;
+    // The quality of a given name of character ids (at most kMaxGiven of them).
+    int quality_of(const int* ids, size_t count) const;
+    static constexpr size_t kMaxGiven = 6;
+
 private:
-    // The facts of a character, looked up once per judge.
-    const NameCharacter& facts(const std::string& character) const;
-    int assess(const std::vector<std::string>& given, std::vector<std::string>* reasons) const;
+    // What the judge keeps of a character.
+    struct Known {
+        std::string text;
+        NameCharacter facts;
+        const std::vector<const AvoidWord*>* words_by_sound = nullptr;
+        const std::vector<const AvoidWord*>* words_by_character = nullptr;
+    };
+    int assess(const int* ids, size_t count, std::vector<std::string>* reasons) const;
+    // How two given characters stand together (one of the pair findings), from a table of
+    // ids that holds what the poems and the phrase list attest.
+    int pair_relation(int first, int second) const;
+    // Fills that table for every known character, again whenever new characters outgrow it.
+    void prepare_pairs() const;
 
     const NameKnowledge& knowledge_;
-    std::vector<std::string> surname_;
-    std::vector<NameSyllable> surname_syllables_;
     JudgeOptions options_;
-    mutable std::unordered_map<std::string, NameCharacter> facts_;
+    mutable std::vector<Known> known_;
+    mutable std::unordered_map<std::string, int> ids_;
+    std::vector<int> surname_;
+    mutable std::vector<std::int8_t> attested_;  // pair_stride_² entries: 0, poems or word
+    mutable size_t pair_stride_ = 0;
 };
 
 // The toned syllables of a surname, one per character: for now the first reading of each

@@ -74,6 +74,14 @@ std::vector<std::string> utf8_characters(const std::string& text) {
     return characters;
 }
 
+std::uint32_t NameKnowledge::character_code(const std::string& character) {
+    std::uint32_t code = 0;
+    for (size_t i = 0; i < character.size() && i < 4; ++i) {
+        code = (code << 8) | static_cast<unsigned char>(character[i]);
+    }
+    return code;
+}
+
 std::uint16_t NameKnowledge::meaning_fields(const std::string& radical,
                                             const std::string& meaning) {
     std::uint16_t fields = 0;
@@ -112,7 +120,8 @@ void NameKnowledge::load(NameDatabase& db) {
 
     for (QueryCursor rows = db.query(gbk("select 字对, 次数 from LM_字对"));
          !rows.is_none() && !rows.column_text(0).empty(); rows.next_row()) {
-        pairs_[column(rows, 0)] = rows.column_int(1);
+        const std::vector<std::string> pair = utf8_characters(column(rows, 0));
+        if (pair.size() == 2) pairs_[pair_key(pair[0], pair[1])] = rows.column_int(1);
     }
 
     for (QueryCursor rows = db.query(gbk("select 词语, 读音, 类别 from LM_忌讳词语"));
@@ -153,7 +162,7 @@ NameCharacter NameKnowledge::character(const std::string& utf8) const {
 }
 
 int NameKnowledge::pair_count(const std::string& first, const std::string& second) const {
-    const auto found = pairs_.find(first + second);
+    const auto found = pairs_.find(pair_key(first, second));
     return found == pairs_.end() ? 0 : found->second;
 }
 

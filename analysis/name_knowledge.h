@@ -56,6 +56,13 @@ public:
     NameCharacter character(const std::string& utf8) const;
     // How strongly the poems and the phrase list attest the two characters in this order.
     int pair_count(const std::string& first, const std::string& second) const;
+    // Every attested pair: the key of pair_key(first, second) and its count.
+    const std::unordered_map<std::uint64_t, int>& pairs() const { return pairs_; }
+    // A character (UTF-8) as a number, and two as the key of pairs().
+    static std::uint32_t character_code(const std::string& character);
+    static std::uint64_t pair_key(const std::string& first, const std::string& second) {
+        return (static_cast<std::uint64_t>(character_code(first)) << 32) | character_code(second);
+    }
     // The listed words whose first syllable (toneless) is `sound`.
     const std::vector<const AvoidWord*>& words_sounding_from(const std::string& sound) const;
     size_t listed_characters() const { return characters_.size(); }
@@ -67,7 +74,7 @@ public:
 private:
     NameDatabase* db_ = nullptr;
     std::unordered_map<std::string, NameCharacter> characters_;
-    std::unordered_map<std::string, int> pairs_;
+    std::unordered_map<std::uint64_t, int> pairs_;  // by the two characters' UTF-8 bytes
     std::vector<AvoidWord> words_;
     std::unordered_map<std::string, std::vector<const AvoidWord*>> by_sound_;
 };

@@ -25,11 +25,12 @@ struct PieceFacts {
     const CharacterCacheEntry* second = nullptr;
     int characters = 0;
     bool holds_surname = false;
-    std::vector<std::string> utf8_characters;  // what the judge reads
+    std::vector<std::string> utf8_characters;  // UTF-8, for the leading character
+    std::vector<int> judge_ids;                // the characters as the run's judge knows them
 };
 
 std::vector<PieceFacts> piece_facts(const CandidateList& candidates, const CharacterCache& cache,
-                                    const std::string& surname) {
+                                    const std::string& surname, const NameJudge* judge) {
     std::vector<PieceFacts> facts;
     facts.reserve(candidates.pieces.size());
     for (const std::string& piece : candidates.pieces) {
@@ -39,8 +40,11 @@ std::vector<PieceFacts> piece_facts(const CandidateList& candidates, const Chara
         if (f.characters >= 1) f.first = cache.find(characters[0]);
         if (f.characters >= 2) f.second = cache.find(characters[1]);
         f.holds_surname = text_contains(piece, surname);
-        for (const std::string& character : characters) {
-            f.utf8_characters.push_back(gbk_to_utf8(character));
+        if (judge != nullptr) {
+            for (const std::string& character : characters) {
+                f.utf8_characters.push_back(gbk_to_utf8(character));
+                f.judge_ids.push_back(judge->id_of(f.utf8_characters.back()));
+            }
         }
         facts.push_back(f);
     }
@@ -190,7 +194,7 @@ int fill_result_list(const ListingPlan& plan, const std::string& surname,
     sink.rows_inserted(plan.list, plan.capacity + 1);
     yield();
 
-    const std::vector<PieceFacts> facts = piece_facts(candidates, cache, surname);
+    const std::vector<PieceFacts> facts = piece_facts(candidates, cache, surname, plan.judge);
     // A surname of one character can only lie inside one piece; a longer one may straddle
     // the join of two pieces and is searched in the joined text.
     const bool single_character_surname = split_characters(surname).size() == 1;
@@ -203,7 +207,6 @@ int fill_result_list(const ListingPlan& plan, const std::string& surname,
     int listed = 0;
     size_t seen = 0;
     std::vector<JudgedName> judged;
-    std::vector<std::string> given_utf8;
 
     // The first two characters' cache entries of the candidate of pieces `first` and
     // `second` (-1: none), and how many characters it has.
@@ -249,9 +252,14 @@ int fill_result_list(const ListingPlan& plan, const std::string& surname,
 
         if (plan.judge != nullptr) {
             // Judged names are listed once all are known, best first.
-            given_utf8 = a.utf8_characters;
-            given_utf8.insert(given_utf8.end(), b.utf8_characters.begin(), b.utf8_characters.end());
-            const int quality = plan.judge->quality(given_utf8);
+            std::array<int, NameJudge::kMaxGiven> ids{};
+            size_t count = 0;
+            for (const PieceFacts* piece : {&a, &b}) {
+                for (const int id : piece->judge_ids) {
+                    if (count < ids.size()) ids[count++] = id;
+                }
+            }
+            const int quality = plan.judge->quality_of(ids.data(), count);
             if (quality >= kMinimumNameQuality) judged.push_back({first, second, hundredths, quality});
             return true;
         }

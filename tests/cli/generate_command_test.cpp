@@ -51,7 +51,8 @@ TEST(GenerateCommand, HighScoreListsTenThousandNamesOfNinetyOrMore) {
 }
 
 TEST(GenerateCommand, GenerationCharacterFixesTheSecondPlace) {
-    const test::CliOutput out = generate("high --surname 李 --length 2 --second 朗 --seed 5 --filter off");
+    const test::CliOutput out =
+        generate("high --surname 李 --length 2 --second 朗 --seed 5 --filter off");
     ASSERT_EQ(out.exit_code, 0);
     ASSERT_GT(out.rows().size(), 300u);
     for (const std::string& row : out.rows())
