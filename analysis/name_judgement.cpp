@@ -295,8 +295,11 @@ int NameJudge::assess(const int* given, size_t given_count,
 }
 
 void NameJudge::prepare_pairs() const {
-    pair_stride_ = std::max<size_t>(64, 2 * known_.size());
-    attested_.assign(pair_stride_ * pair_stride_, 0);
+    if (known_.size() > pair_stride_) {
+        pair_stride_ = std::max<size_t>(64, 2 * known_.size());
+        attested_.assign(pair_stride_ * pair_stride_, 0);
+    }
+    prepared_for_ = known_.size();
     std::unordered_map<std::uint32_t, size_t> id_of_code;
     for (size_t id = 0; id < known_.size(); ++id) {
         id_of_code.emplace(NameKnowledge::character_code(known_[id].text), id);
@@ -312,7 +315,7 @@ void NameJudge::prepare_pairs() const {
 }
 
 int NameJudge::pair_relation(int first, int second) const {
-    if (known_.size() > pair_stride_) prepare_pairs();
+    if (known_.size() != prepared_for_) prepare_pairs();
     const auto a = static_cast<size_t>(first);
     const auto b = static_cast<size_t>(second);
     const std::int8_t attested = attested_[a * pair_stride_ + b];

@@ -65,7 +65,7 @@ private:
     // How two given characters stand together (one of the pair findings), from a table of
     // ids that holds what the poems and the phrase list attest.
     int pair_relation(int first, int second) const;
-    // Fills that table for every known character, again whenever new characters outgrow it.
+    // Fills that table for every known character, again whenever characters were added.
     void prepare_pairs() const;
 
     const NameKnowledge& knowledge_;
@@ -75,6 +75,7 @@ private:
     std::vector<int> surname_;
     mutable std::vector<std::int8_t> attested_;  // pair_stride_² entries: 0, poems or word
     mutable size_t pair_stride_ = 0;
+    mutable size_t prepared_for_ = 0;  // how many characters the table knows
 };
 
 // The toned syllables of a surname, one per character: for now the first reading of each
