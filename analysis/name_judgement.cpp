@@ -154,6 +154,9 @@ int NameJudge::assess(const int* given, size_t given_count,
             case Fitness::kFine:
                 break;
             case Fitness::kCareful:
+                // A nickname is said at home, never written on a form: 小, 儿, 阿 and the
+                // plain characters that are careful in a given name are at home there.
+                if (options_.nickname) break;
                 findings.add(kCarefulCharacter,
                              findings.wants_text()
                                  ? quoted(k.text) + "慎用" +

@@ -30,7 +30,9 @@ std::string joined_reasons(const NameJudgement& judgement);
 
 struct JudgeOptions {
     GenderLean sex = GenderLean::kNeutral;  // the baby's sex when known
-    bool nickname = false;  // nicknames may double a character and need no sense as a pair
+    // Nicknames may double a character, need no sense as a pair and may use characters
+    // that are careful (慎) in a given name.
+    bool nickname = false;
 };
 
 // Judges given names after one surname. Built once per run and used by one thread: the

@@ -58,6 +58,11 @@ TEST_F(NameJudgementTest, EachRuleGivesItsVerdictAndReason) {
     }
 }
 
+TEST_F(NameJudgementTest, NicknamesMayUseCarefulCharactersButNotUnfitOnes) {
+    EXPECT_EQ(judge("张", "巷", GenderLean::kNeutral, true).verdict, NameVerdict::kUsable);
+    EXPECT_EQ(judge("张", "战", GenderLean::kNeutral, true).verdict, NameVerdict::kUnfit);
+}
+
 TEST_F(NameJudgementTest, NicknamesMayDoubleACharacter) {
     const NameJudgement j = judge("张", "浩浩", GenderLean::kMale, true);
     EXPECT_EQ(j.verdict, NameVerdict::kUsable) << joined_reasons(j);
