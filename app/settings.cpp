@@ -18,6 +18,7 @@ struct SettingsKeys {
     std::string combination = gbk("组合的字");
     std::string english = gbk("英文名字");
     std::string scoring = gbk("评分名字");
+    std::string filter_names = gbk("过滤不雅名字");
     std::string records = gbk("名字记录");
 };
 
@@ -52,6 +53,8 @@ SavedSettings read_settings(const std::string& path) {
     settings.combination_text = file.value(k.section, k.combination);
     settings.english_given_name = file.value(k.section, k.english);
     settings.scoring_given_name = file.value(k.section, k.scoring);
+    const std::string filter = file.value(k.section, k.filter_names);
+    settings.filter_names = filter.empty() || text_to_number(filter) != 0;
     settings.records = decode_naming_records(file.value(k.section, k.records));
     return settings;
 }
@@ -66,6 +69,7 @@ bool write_settings(const std::string& path, const SavedSettings& settings) {
     file.set_value(k.section, k.combination, settings.combination_text);
     file.set_value(k.section, k.english, settings.english_given_name);
     file.set_value(k.section, k.scoring, settings.scoring_given_name);
+    file.set_value(k.section, k.filter_names, settings.filter_names ? "1" : "0");
     file.set_value(k.section, k.records, encode_naming_records(settings.records));
     return file.save(path);
 }

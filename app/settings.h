@@ -17,6 +17,7 @@ struct SavedSettings {
     std::string combination_text;   // key "组合的字"
     std::string english_given_name; // key "英文名字"
     std::string scoring_given_name; // key "评分名字"
+    bool filter_names = true;       // key "过滤不雅名字", 1 or 0; on when missing
     std::vector<NamingRecord> records;  // key "名字记录"
 };
 
@@ -25,10 +26,11 @@ struct SavedSettings {
 int text_to_number(const std::string& text);
 
 // Reads the settings file. A missing file, section or key gives the first-run values: empty
-// texts, index 0 in both lists and no records. Values are read whole, however long.
+// texts, index 0 in both lists, the name filter on and no records. Values are read whole,
+// however long.
 SavedSettings read_settings(const std::string& path);
 
-// Writes the six inputs, then the records, into section "设置" in that key order, keeping
+// Writes the seven inputs, then the records, into section "设置" in that key order, keeping
 // every other section and key of the file. The file is replaced in one step, so a failed
 // write leaves the earlier file whole. False when it could not be written.
 bool write_settings(const std::string& path, const SavedSettings& settings);

@@ -1,7 +1,10 @@
 // Generation runs on the real database, each beside a baseline loop that only adds
 // precomputed verdict weights over the same candidates: the floor of the rating work.
-//   BM_HighScoreRun      two-character boys' run of 李: 400 characters, 160,000 candidates
-//   BM_SuperLuckyRun     the default boys' super-lucky run of 李: 1,854², about 3.4 million
+//   BM_HighScoreRun      two-character boys' run of 李: 400 characters, 160,000 candidates,
+//                        without the name filter (the pure numerology list)
+//   BM_HighScoreRunFiltered  the same with 过滤不雅名字 (judge, filter and order)
+//   BM_SuperLuckyRun     the default boys' super-lucky run of 李: 1,854², about 3.4 million,
+//                        without the name filter; BM_SuperLuckyRunFiltered with it
 //   BM_CharacterLookups400 the 400 character queries of the high-score run alone
 //   BM_SuperLuckyListing  the super-lucky listing alone (cache and candidates made beforehand)
 // The runs report into a sink that only counts, so the figures are engine time. peak_rss_mb
@@ -71,9 +74,10 @@ GenerationInputs inputs(GenerationMode mode) {
     return in;
 }
 
-void run(benchmark::State& state, GenerationMode mode) {
+void run(benchmark::State& state, GenerationMode mode, bool filter = false) {
     load_real_database();
-    const GenerationInputs in = inputs(mode);
+    GenerationInputs in = inputs(mode);
+    in.filter_names = filter;
     int filled = 0;
     for (auto _ : state) {
         CountingSink sink;
@@ -129,6 +133,11 @@ void baseline(benchmark::State& state, const std::vector<std::string>& pool) {
 void BM_HighScoreRun(benchmark::State& state) { run(state, GenerationMode::kHighScore); }
 BENCHMARK(BM_HighScoreRun)->Unit(benchmark::kMillisecond);
 
+void BM_HighScoreRunFiltered(benchmark::State& state) {
+    run(state, GenerationMode::kHighScore, true);
+}
+BENCHMARK(BM_HighScoreRunFiltered)->Unit(benchmark::kMillisecond);
+
 void BM_HighScoreBaseline(benchmark::State& state) {
     baseline(state, high_score_pool(gbk("男"), 2, 2024));
 }
@@ -136,6 +145,11 @@ BENCHMARK(BM_HighScoreBaseline)->Unit(benchmark::kMillisecond);
 
 void BM_SuperLuckyRun(benchmark::State& state) { run(state, GenerationMode::kSuperLucky); }
 BENCHMARK(BM_SuperLuckyRun)->Unit(benchmark::kMillisecond);
+
+void BM_SuperLuckyRunFiltered(benchmark::State& state) {
+    run(state, GenerationMode::kSuperLucky, true);
+}
+BENCHMARK(BM_SuperLuckyRunFiltered)->Unit(benchmark::kMillisecond);
 
 void BM_SuperLuckyBaseline(benchmark::State& state) {
     baseline(state, pool_entries(Pool::kBoysCharacters));

@@ -1,10 +1,11 @@
 // langyue-cli generate high|super|classic|poem|combo|nick|english --surname S [--sex 男|女]
 //     [--length 1|2] [--second C | --third C] [--second-place E] [--third-place E] [--must E]
 //     [--forbid E] [--seed N] [--chars TEXT] [--style AA|小A|A儿|阿A]
-//     [--given TEXT --gender 男性化|女性化|中性化 [--min N] [--max N]]
+//     [--given TEXT --gender 男性化|女性化|中性化 [--min N] [--max N]] [--filter on|off]
 // poem takes the ticked poem characters (or, with --from-lines, names from the lines of a
 // classic text: see names_from_lines_command.h) and combo the typed text through --chars; nick takes
 // its pattern through --style (AA by default); english prints the English list instead.
+// --filter off turns 过滤不雅名字 off (it is on by default, as in the program).
 // Runs the same generation_run as the window and prints, once the run is complete, exactly
 // the text that the mode's export would write, in UTF-8. Messages of the run go to stderr.
 #include <cstdio>
@@ -27,7 +28,7 @@ const char* const kUsage =
     "generate high|super|classic|poem|combo|nick|english --surname S [--sex 男|女] "
     "[--length 1|2] [--second C | --third C] [--second-place E] [--third-place E] [--must E] "
     "[--forbid E] [--seed N] [--chars TEXT] [--style AA|小A|A儿|阿A] "
-    "[--given TEXT --gender 男性化|女性化|中性化 [--min N] [--max N]]\n"
+    "[--given TEXT --gender 男性化|女性化|中性化 [--min N] [--max N]] [--filter on|off]\n"
     "  langyue-cli generate poem --surname S --collection NAME --poem TITLE --from-lines "
     "[--report FILE]";
 
@@ -120,7 +121,7 @@ int run_generate(const std::vector<std::string>& args) {
                                             "--third-place", "--must",    "--forbid",
                                             "--seed",    "--chars",       "--style",
                                             "--given",   "--gender",      "--min",
-                                            "--max"};
+                                            "--max",     "--filter"};
     for (size_t i = 1; i < args.size(); i += 2) {
         if (std::find(known.begin(), known.end(), args[i]) == known.end()) {
             return usage_error("unknown option: " + args[i]);
@@ -131,6 +132,12 @@ int run_generate(const std::vector<std::string>& args) {
     if (!options.count("--surname")) return usage_error("missing --surname");
     inputs.surname = utf8_to_gbk(options["--surname"]);
     if (options.count("--sex")) inputs.sex = utf8_to_gbk(options["--sex"]);
+    if (options.count("--filter")) {
+        if (options["--filter"] != "on" && options["--filter"] != "off") {
+            return usage_error("--filter takes on or off");
+        }
+        inputs.filter_names = options["--filter"] == "on";
+    }
     if (options.count("--length")) {
         if (options["--length"] != "1" && options["--length"] != "2") {
             return usage_error("--length takes 1 or 2");

@@ -8,7 +8,7 @@
 namespace langyue {
 
 bool load_name_database(NameDatabase& database, const std::string& program_dir) {
-    const std::vector<TableDef>& tables = name_tables();
+    const std::vector<TableDef>& tables = all_tables();
     // No create flag: attaching a missing file must fail rather than create an empty one.
     if (!database.open_memory()) {
         show_error(gbk("打开内存数据库失败！"));
@@ -32,7 +32,14 @@ bool load_name_database(NameDatabase& database, const std::string& program_dir) 
         return false;
     }
     database.begin();
-    for (const TableDef& table : tables) {
+    for (size_t i = 0; i < tables.size(); ++i) {
+        const TableDef& table = tables[i];
+        // The judgement tables are optional: a file made before them leaves them empty.
+        if (i >= name_tables().size() &&
+            database.query("select 1 from " + schema + ".sqlite_master where name='" + table.name +
+                           "'").column_int(0) != 1) {
+            continue;
+        }
         const std::string copy =
             "insert into " + table.name + " select * from " + schema + "." + table.name;
         if (!database.exec(copy, error)) {

@@ -7,7 +7,7 @@
 
 namespace langyue {
 
-// Creates the nine tables in a fresh in-memory database, copies every table of
+// Creates the nine tables and the judgement tables in a fresh in-memory database, copies every table of
 // <program directory>/data/namedata.db into it in one transaction, detaches the file and
 // builds the lookup indexes. On failure the connection is closed and one error message has
 // been shown through the message seam. Returns whether the load succeeded.

@@ -65,6 +65,7 @@ bool NameDatabase::open_memory(const std::string& file_name, bool create) {
         return false;
     }
     connection_.store(connection);
+    ++serial_;
     return true;
 }
 
@@ -79,6 +80,7 @@ bool NameDatabase::close() {
 
 bool NameDatabase::exec(const std::string& statement, std::string& error) {
     error.clear();
+    ++serial_;
     std::shared_lock lock(use_);
     sqlite3* connection = connection_.load();
     if (connection == nullptr) return false;

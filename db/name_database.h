@@ -7,6 +7,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <shared_mutex>
 #include <string>
 #include <vector>
@@ -75,6 +76,10 @@ public:
     bool open_memory(const std::string& file_name = ":memory:", bool create = false);
     bool close();
     bool is_open() const { return connection_.load() != nullptr; }
+    // A number that changes whenever the connection is opened or a statement is run through
+    // exec (the way rows are written), so that what was read from the database once can tell
+    // whether it is still current.
+    std::uint64_t serial() const { return serial_.load(); }
 
     // Runs a statement without results. `error` receives the engine's message (GBK), or
     // empty text on success.
@@ -99,6 +104,7 @@ public:
 
 private:
     std::atomic<sqlite3*> connection_{nullptr};
+    std::atomic<std::uint64_t> serial_{0};
     // Statements are prepared and run under a shared lock and the connection is closed under
     // an exclusive one, so closing at exit never pulls the connection away from a generation
     // run in the middle of a query. Cursors already handed out stay valid: the engine keeps a

@@ -52,10 +52,34 @@ std::vector<TableDef> make_tables() {
     };
 }
 
+std::vector<TableDef> make_judgement_tables() {
+    return {
+        {gbk("LM_名字用字"),
+         fields({"汉字:V:2", "宜忌:V:2", "性别:V:2", "名用读音:V:20", "说明:V:200"})},
+        {gbk("LM_忌讳词语"), fields({"词语:V:20", "读音:V:60", "类别:V:20", "说明:V:200"})},
+        {gbk("LM_字对"), fields({"字对:V:4", "次数:I:10"})},
+    };
+}
+
 }  // namespace
 
 const std::vector<TableDef>& name_tables() {
     static const std::vector<TableDef> tables = make_tables();
+    return tables;
+}
+
+const std::vector<TableDef>& judgement_tables() {
+    static const std::vector<TableDef> tables = make_judgement_tables();
+    return tables;
+}
+
+const std::vector<TableDef>& all_tables() {
+    static const std::vector<TableDef> tables = [] {
+        std::vector<TableDef> all = name_tables();
+        const auto& extra = judgement_tables();
+        all.insert(all.end(), extra.begin(), extra.end());
+        return all;
+    }();
     return tables;
 }
 

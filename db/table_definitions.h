@@ -18,6 +18,24 @@ struct TableDef {
 // LM_全唐诗, LM_育儿百科, LM_算命风水, LM_百家姓. Converted to GBK once.
 const std::vector<TableDef>& name_tables();
 
+// The tables of the name judgement, beside the nine: 名字用字 (each pool and list character's
+// fitness for a given name, gender lean and reading in names), 忌讳词语 (words a name must not
+// form or sound like) and 字对 (two characters that stand together in the poems or the phrase
+// list, with how often). Loaded after the nine; a file that lacks them loads them empty.
+const std::vector<TableDef>& judgement_tables();
+// The nine and then the judgement tables: what the builder writes and the loader copies.
+const std::vector<TableDef>& all_tables();
+
+namespace name_character {
+enum Column { kCharacter, kFitness, kGender, kReading, kNote };
+}
+namespace avoid_word {
+enum Column { kWord, kReading, kCategory, kNote };
+}
+namespace character_pair {
+enum Column { kPair, kCount };
+}
+
 // Column positions that readers use, so that no reader counts columns by hand.
 namespace cnword {
 enum Column {

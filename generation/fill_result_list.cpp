@@ -1,13 +1,18 @@
 #include "generation/fill_result_list.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
+#include <tuple>
+#include <unordered_map>
 
 #include "analysis/grids.h"
+#include "analysis/name_judgement.h"
 #include "analysis/name_analysis.h"
 #include "analysis/readings.h"
 #include "generation/candidates.h"
 #include "generation/run_control.h"
+#include "text/gbk.h"
 #include "text/split_characters.h"
 
 namespace langyue {
@@ -20,10 +25,12 @@ struct PieceFacts {
     const CharacterCacheEntry* second = nullptr;
     int characters = 0;
     bool holds_surname = false;
+    std::vector<std::string> utf8_characters;  // UTF-8, for the leading character
+    std::vector<int> judge_ids;                // the characters as the run's judge knows them
 };
 
 std::vector<PieceFacts> piece_facts(const CandidateList& candidates, const CharacterCache& cache,
-                                    const std::string& surname) {
+                                    const std::string& surname, const NameJudge* judge) {
     std::vector<PieceFacts> facts;
     facts.reserve(candidates.pieces.size());
     for (const std::string& piece : candidates.pieces) {
@@ -33,6 +40,12 @@ std::vector<PieceFacts> piece_facts(const CandidateList& candidates, const Chara
         if (f.characters >= 1) f.first = cache.find(characters[0]);
         if (f.characters >= 2) f.second = cache.find(characters[1]);
         f.holds_surname = text_contains(piece, surname);
+        if (judge != nullptr) {
+            for (const std::string& character : characters) {
+                f.utf8_characters.push_back(gbk_to_utf8(character));
+                f.judge_ids.push_back(judge->id_of(f.utf8_characters.back()));
+            }
+        }
         facts.push_back(f);
     }
     return facts;
@@ -132,6 +145,47 @@ private:
     const CharacterCacheEntry* s2_ = nullptr;
 };
 
+// A candidate that passed the score threshold and the judge, waiting to be ordered.
+struct JudgedName {
+    std::int32_t first = 0;
+    std::int32_t second = -1;
+    int hundredths = 0;
+    int quality = 0;
+    int turn = 0;  // how many better names of its group lead with the same character
+};
+
+// Orders judged names: by shown score (the list's own sort), then by quality band of ten
+// points, then by turn, so that within a band every leading character gives its best name
+// before any gives its second, then by quality. Ties keep building order.
+void order_judged_names(std::vector<JudgedName>& names, const std::vector<PieceFacts>& facts) {
+    const auto group = [](const JudgedName& n) {
+        return std::pair{n.hundredths / 100, n.quality / 10};
+    };
+    std::stable_sort(names.begin(), names.end(), [&](const JudgedName& a, const JudgedName& b) {
+        if (group(a) != group(b)) return group(a) > group(b);
+        return a.quality > b.quality;
+    });
+    // The leading character of a name: the first character of its first piece that has one.
+    const auto leading = [&](const JudgedName& n) -> const std::string& {
+        static const std::string none;
+        const PieceFacts& a = facts[static_cast<size_t>(n.first)];
+        if (!a.utf8_characters.empty()) return a.utf8_characters.front();
+        if (n.second < 0) return none;
+        const PieceFacts& b = facts[static_cast<size_t>(n.second)];
+        return b.utf8_characters.empty() ? none : b.utf8_characters.front();
+    };
+    std::unordered_map<std::string, int> turns;
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (i > 0 && group(names[i]) != group(names[i - 1])) turns.clear();
+        names[i].turn = turns[leading(names[i])]++;
+    }
+    std::stable_sort(names.begin(), names.end(), [&](const JudgedName& a, const JudgedName& b) {
+        if (group(a) != group(b)) return group(a) > group(b);
+        if (a.turn != b.turn) return a.turn < b.turn;
+        return a.quality > b.quality;
+    });
+}
+
 }  // namespace
 
 int fill_result_list(const ListingPlan& plan, const std::string& surname,
@@ -140,7 +194,7 @@ int fill_result_list(const ListingPlan& plan, const std::string& surname,
     sink.rows_inserted(plan.list, plan.capacity + 1);
     yield();
 
-    const std::vector<PieceFacts> facts = piece_facts(candidates, cache, surname);
+    const std::vector<PieceFacts> facts = piece_facts(candidates, cache, surname, plan.judge);
     // A surname of one character can only lie inside one piece; a longer one may straddle
     // the join of two pieces and is searched in the joined text.
     const bool single_character_surname = split_characters(surname).size() == 1;
@@ -152,8 +206,32 @@ int fill_result_list(const ListingPlan& plan, const std::string& surname,
 
     int listed = 0;
     size_t seen = 0;
-    // Rates the candidate of pieces `first` and `second` (-1: none); false once the list is
-    // full.
+    std::vector<JudgedName> judged;
+
+    // The first two characters' cache entries of the candidate of pieces `first` and
+    // `second` (-1: none), and how many characters it has.
+    const auto entries = [&](std::int32_t first, std::int32_t second) {
+        const PieceFacts& a = facts[static_cast<size_t>(first)];
+        static const PieceFacts none;
+        const PieceFacts& b = second >= 0 ? facts[static_cast<size_t>(second)] : none;
+        const CharacterCacheEntry* g1 = a.characters >= 1 ? a.first : b.first;
+        const CharacterCacheEntry* g2 = a.characters >= 2   ? a.second
+                                        : a.characters == 1 ? b.first
+                                                            : b.second;
+        return std::tuple{g1, g2, a.characters + b.characters};
+    };
+    // Writes the candidate into the next row.
+    const auto list_name = [&](std::int32_t first, std::int32_t second, int hundredths) {
+        const auto [g1, g2, given_characters] = entries(first, second);
+        std::string given = candidates.pieces[static_cast<size_t>(first)];
+        if (second >= 0) given += candidates.pieces[static_cast<size_t>(second)];
+        ++listed;
+        sink.row_filled(plan.list, listed - 1,
+                        rows.make(listed, given, g1, g2, given_characters, hundredths / 100));
+        yield();
+        if (listed == 1 && plan.on_first_listed) plan.on_first_listed();
+    };
+    // Rates the candidate; false once the list is full.
     const auto consider = [&](std::int32_t first, std::int32_t second) {
         if (seen++ % kCheckInterval == 0) yield();
         const PieceFacts& a = facts[static_cast<size_t>(first)];
@@ -167,23 +245,25 @@ int fill_result_list(const ListingPlan& plan, const std::string& surname,
             if (text_contains(joined, surname)) return true;
         }
 
-        // The first two characters of the joined candidate.
-        const CharacterCacheEntry* g1 = a.characters >= 1 ? a.first : b.first;
-        const CharacterCacheEntry* g2 = a.characters >= 2   ? a.second
-                                        : a.characters == 1 ? b.first
-                                                            : b.second;
-        const int given_characters = a.characters + b.characters;
+        const auto [g1, g2, given_characters] = entries(first, second);
         const int hundredths = scores.rate(g1, g2, given_characters);
         // Scores are truncated toward zero before the comparison; they are never negative.
         if (hundredths < minimum_hundredths) return true;
 
-        std::string given = candidates.pieces[static_cast<size_t>(first)];
-        if (second >= 0) given += candidates.pieces[static_cast<size_t>(second)];
-        ++listed;
-        sink.row_filled(plan.list, listed - 1,
-                        rows.make(listed, given, g1, g2, given_characters, hundredths / 100));
-        yield();
-        if (listed == 1 && plan.on_first_listed) plan.on_first_listed();
+        if (plan.judge != nullptr) {
+            // Judged names are listed once all are known, best first.
+            std::array<int, NameJudge::kMaxGiven> ids{};
+            size_t count = 0;
+            for (const PieceFacts* piece : {&a, &b}) {
+                for (const int id : piece->judge_ids) {
+                    if (count < ids.size()) ids[count++] = id;
+                }
+            }
+            const int quality = plan.judge->quality_of(ids.data(), count);
+            if (quality >= kMinimumNameQuality) judged.push_back({first, second, hundredths, quality});
+            return true;
+        }
+        list_name(first, second, hundredths);
         return listed < plan.capacity;
     };
 
@@ -196,6 +276,13 @@ int fill_result_list(const ListingPlan& plan, const std::string& surname,
         for (std::int32_t second : candidates.second_lists[static_cast<size_t>(product.seconds)]) {
             more = consider(product.first, second);
             if (!more) break;
+        }
+    }
+    if (plan.judge != nullptr) {
+        order_judged_names(judged, facts);
+        for (const JudgedName& name : judged) {
+            if (listed >= plan.capacity) break;
+            list_name(name.first, name.second, name.hundredths);
         }
     }
 

@@ -59,6 +59,10 @@ struct GenerationInputs {
     std::string combination_text;  // GBK, 编辑框_组合的字
     NicknameStyle nickname_style = NicknameStyle::kDoubled;
     EnglishNameInputs english;
+    // 过滤不雅名字: every mode but classic and English leaves out names the name judgement
+    // finds awkward and lists the better names of equal score first. Off gives the pure
+    // numerology lists.
+    bool filter_names = true;
     // Fixes the shuffle (the command-line tool, tests); the clock seeds it otherwise.
     std::optional<std::uint64_t> seed;
 };

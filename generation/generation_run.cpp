@@ -8,6 +8,7 @@
 #include "generation/fill_result_list.h"
 #include "generation/high_score.h"
 #include "generation/poetry_modes.h"
+#include "generation/run_name_judge.h"
 #include "generation/pools.h"
 #include "generation/shuffle.h"
 #include "generation/super_lucky.h"
@@ -149,6 +150,8 @@ void run_high_score(Run& run) {
         run.enable(RunControlId::kHighPause);
     };
     plan.on_complete = [&run] { run.enable(RunControlId::kHighRegenerate); };
+    const RunNameJudge judge(in);
+    plan.judge = judge.get();
     fill_result_list(plan, in.surname, candidates, cache, verdicts, run.sink, run.yield);
 }
 
@@ -181,6 +184,8 @@ void run_super_lucky(Run& run) {
         run.enable(RunControlId::kSuperGenerate);
         run.enable(RunControlId::kSuperExport);
     };
+    const RunNameJudge judge(in);
+    plan.judge = judge.get();
     fill_result_list(plan, in.surname, candidates, cache, verdicts, run.sink, run.yield);
 }
 

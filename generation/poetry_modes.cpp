@@ -7,6 +7,7 @@
 #include "generation/generation_sink.h"
 #include "generation/high_score.h"
 #include "generation/pools.h"
+#include "generation/run_name_judge.h"
 #include "generation/run_control.h"
 #include "text/gbk.h"
 #include "text/split_characters.h"
@@ -143,6 +144,8 @@ void run_character_mode(const GenerationInputs& in, GenerationSink& sink, YieldP
     plan.list = list;
     plan.threshold = 0;
     plan.capacity = static_cast<int>(candidates.size());
+    const RunNameJudge judge(in);
+    plan.judge = judge.get();
     fill_result_list(plan, in.surname, candidates, cache, verdicts, sink, yield);
 }
 

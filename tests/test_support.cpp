@@ -50,7 +50,7 @@ void open_empty_test_database() {
     db.close();
     ASSERT_TRUE(db.open_memory());
     std::string error;
-    for (const TableDef& table : name_tables()) {
+    for (const TableDef& table : all_tables()) {
         ASSERT_TRUE(db.create_table(table.name, table.fields, error)) << error;
     }
 }

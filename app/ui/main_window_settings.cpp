@@ -1,5 +1,6 @@
 // Settings and naming records of the main window: restored while the window is created,
 // written when it closes; records added, opened and deleted.
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
@@ -55,6 +56,8 @@ void MainWindow::restore_settings() {
     control<QLineEdit>(controls::kScoringGivenNameEdit)
         ->setText(from_gbk(saved.scoring_given_name));
 
+    control<QCheckBox>(controls::kFilterNamesCheck)->setChecked(saved.filter_names);
+
     ResultListModel* records = list_model(kRecordsList);
     records->clear();
     records->insert_empty_rows(static_cast<int>(saved.records.size()));
@@ -76,6 +79,7 @@ bool MainWindow::write_settings() {
         typed_text_gbk(control<QLineEdit>(controls::kEnglishGivenNameEdit));
     settings.scoring_given_name =
         typed_text_gbk(control<QLineEdit>(controls::kScoringGivenNameEdit));
+    settings.filter_names = control<QCheckBox>(controls::kFilterNamesCheck)->isChecked();
 
     const ResultListModel* records = list_model(kRecordsList);
     settings.records.reserve(static_cast<size_t>(records->rowCount()));

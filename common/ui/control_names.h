@@ -17,6 +17,8 @@ inline constexpr char kSurnameEdit[] = "编辑框_姓氏";
 inline constexpr char kStartButton[] = "按钮_起名";
 inline constexpr char kSexCombo[] = "组合框_性别";
 inline constexpr char kNameLengthCombo[] = "组合框_名字个数";
+// 过滤不雅名字: generation leaves out awkward names and lists the better ones first.
+inline constexpr char kFilterNamesCheck[] = "选择框_过滤不雅名字";
 inline constexpr char kYearCombo[] = "组合框_年份";
 inline constexpr char kMonthCombo[] = "组合框_月份";
 inline constexpr char kDayCombo[] = "组合框_日子";

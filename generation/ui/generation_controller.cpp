@@ -156,6 +156,9 @@ GenerationInputs GenerationController::read_inputs(GenerationMode mode) const {
     if (auto* length = find<QComboBox>(controls::kNameLengthCombo)) {
         inputs.given_length = length->currentText() == QStringLiteral("二字") ? 2 : 1;
     }
+    if (auto* filter = find<QCheckBox>(controls::kFilterNamesCheck)) {
+        inputs.filter_names = filter->isChecked();
+    }
     inputs.generation_character = setting_;
     inputs.element_boxes = read_element_boxes();
     if (hooks_.read_inputs &&

@@ -1,5 +1,6 @@
 // Page 0 "模式选择": the baby's details, the birth date, an introduction and the seven modes.
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -124,6 +125,10 @@ QWidget* build_mode_page() {
     column->addWidget(mode_choice());
 
     auto* bottom = new QHBoxLayout;
+    QCheckBox* filter = make_check(controls::kFilterNamesCheck, QStringLiteral("过滤不雅名字"), true);
+    filter->setToolTip(QStringLiteral("不列出字义、读音或谐音不宜的名字，同分名字中好名在前；"
+                                      "不勾选则按纯数理评分列出"));
+    bottom->addWidget(filter);
     bottom->addStretch();
     QPushButton* start = make_button(controls::kStartButton, QStringLiteral("开始起名"));
     start->setMinimumSize(120, 34);

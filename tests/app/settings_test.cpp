@@ -133,6 +133,7 @@ TEST(SettingsTest, FirstRunGivesEmptyInputsAndNoRecords) {
     EXPECT_EQ(settings.combination_text, "");
     EXPECT_EQ(settings.english_given_name, "");
     EXPECT_EQ(settings.scoring_given_name, "");
+    EXPECT_TRUE(settings.filter_names);
     EXPECT_TRUE(settings.records.empty());
 }
 
@@ -145,6 +146,7 @@ TEST(SettingsTest, RoundTripKeepsInputsAndRecords) {
     saved.combination_text = gbk("圣诚杰");
     saved.english_given_name = gbk("明");
     saved.scoring_given_name = gbk("子涵");
+    saved.filter_names = false;
     saved.records = three_records();
     saved.records[2].columns[5].clear();  // an empty last column
     ASSERT_TRUE(write_settings(file.path(), saved));
@@ -156,6 +158,7 @@ TEST(SettingsTest, RoundTripKeepsInputsAndRecords) {
     EXPECT_EQ(read.combination_text, saved.combination_text);
     EXPECT_EQ(read.english_given_name, saved.english_given_name);
     EXPECT_EQ(read.scoring_given_name, saved.scoring_given_name);
+    EXPECT_FALSE(read.filter_names);
     EXPECT_EQ(read.records, saved.records);
 }
 
@@ -167,7 +170,7 @@ TEST(SettingsTest, WritesTheKeysInTheirOrderAsGbk) {
     ASSERT_TRUE(write_settings(file.path(), saved));
     EXPECT_EQ(test::read_file(file.path()),
               gbk("[设置]\r\n姓氏=李\r\n性别=0\r\n名字个数=0\r\n组合的字=\r\n英文名字=\r\n评分名字=\r\n"
-                  "名字记录=李 明轩;22;27;木土土;8,16,19,26,11;金土水;92|\r\n"));
+                  "过滤不雅名字=1\r\n名字记录=李 明轩;22;27;木土土;8,16,19,26,11;金土水;92|\r\n"));
 }
 
 TEST(SettingsTest, ReadsTheListIndexesAsNumbers) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "tests/test_support.h"
@@ -30,7 +31,7 @@ const char* const kHeader =
     "编号    姓名    简体笔划    繁体笔划    五行    五格    三才    评分\r\n";
 
 TEST(GenerateCommand, HighScoreListsTenThousandNamesOfNinetyOrMore) {
-    const test::CliOutput out = generate("high --surname 李 --length 2 --seed 5");
+    const test::CliOutput out = generate("high --surname 李 --length 2 --seed 5 --filter off");
     ASSERT_EQ(out.exit_code, 0);
     EXPECT_EQ(out.text.rfind(kHeader, 0), 0u);
     const std::vector<std::string> rows = out.rows();
@@ -45,12 +46,13 @@ TEST(GenerateCommand, HighScoreListsTenThousandNamesOfNinetyOrMore) {
         ASSERT_TRUE(score >= 90 && score <= previous) << rows[i];
         previous = score;
     }
-    EXPECT_EQ(generate("high --surname 李 --length 2 --seed 5").text, out.text);
-    EXPECT_NE(generate("high --surname 李 --length 2 --seed 6").text, out.text);
+    EXPECT_EQ(generate("high --surname 李 --length 2 --seed 5 --filter off").text, out.text);
+    EXPECT_NE(generate("high --surname 李 --length 2 --seed 6 --filter off").text, out.text);
 }
 
 TEST(GenerateCommand, GenerationCharacterFixesTheSecondPlace) {
-    const test::CliOutput out = generate("high --surname 李 --length 2 --second 朗 --seed 5");
+    const test::CliOutput out =
+        generate("high --surname 李 --length 2 --second 朗 --seed 5 --filter off");
     ASSERT_EQ(out.exit_code, 0);
     ASSERT_GT(out.rows().size(), 300u);
     for (const std::string& row : out.rows())
@@ -97,10 +99,13 @@ TEST(CliCharacterModes, PrintTheListAsTheExportWouldWriteIt) {
         const char* arguments;
         long lines;  // the header included
     } cases[] = {
-        {"poem --surname 李 --length 2 --chars 明月明", 5},  // 明 月 李: 9 pairs, 4 without 李
-        {"poem --surname 李 --length 1 --chars 明月", 3},
-        {"combo --surname 李 --length 2 --chars '圣诚杰泽鹤航轩辉皓君豪博楷国益佑天南泰宇'", 401},
-        {"combo --surname 李 --length 2 --chars 'a1，泽 轩'", 5},
+        // 明 月 李: 9 pairs, 4 without 李
+        {"poem --surname 李 --length 2 --chars 明月明 --filter off", 5},
+        {"poem --surname 李 --length 1 --chars 明月 --filter off", 3},
+        {"combo --surname 李 --length 2 --chars '圣诚杰泽鹤航轩辉皓君豪博楷国益佑天南泰宇' "
+         "--filter off",
+         401},
+        {"combo --surname 李 --length 2 --chars 'a1，泽 轩' --filter off", 5},
         {"nick --surname 小 --style 小A", 1},
     };
     for (const auto& c : cases) {
@@ -109,6 +114,57 @@ TEST(CliCharacterModes, PrintTheListAsTheExportWouldWriteIt) {
         EXPECT_EQ(out.text.rfind(kHeader, 0), 0u) << c.arguments;
         EXPECT_EQ(out.lines(), c.lines) << c.arguments;
     }
+}
+
+TEST(GenerateCommand, TheNameFilterLeavesOutAwkwardNamesAndKeepsTheColumns) {
+    const test::CliOutput filtered = generate("high --surname 李 --length 2 --seed 5");
+    const test::CliOutput pure = generate("high --surname 李 --length 2 --seed 5 --filter off");
+    ASSERT_EQ(filtered.exit_code, 0);
+    EXPECT_EQ(filtered.text.rfind(kHeader, 0), 0u);
+    const std::vector<std::string> rows = filtered.rows();
+    ASSERT_GT(rows.size(), 1000u);
+    EXPECT_LE(rows.size(), 10000u);
+    std::set<std::string> pure_rows;
+    for (const std::string& row : pure.rows()) pure_rows.insert(columns(row)[1] + columns(row)[7]);
+    std::string judged;
+    std::map<std::string, int> leading;  // first given character of the first 100 rows
+    int previous = 100;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const std::vector<std::string> cells = columns(rows[i]);
+        ASSERT_EQ(cells.size(), 8u) << rows[i];
+        ASSERT_EQ(cells[0], std::to_string(i + 1));
+        const int score = std::stoi(cells[7]);
+        ASSERT_TRUE(score >= 90 && score <= previous) << rows[i];
+        previous = score;
+        if (i < 100) {
+            judged += "李 " + cells[1].substr(3) + "\n";
+            ++leading[cells[1].substr(3, 3)];
+        }
+    }
+    // Every name of the first hundred is judged 宜名 or 可用, and no character leads more
+    // than about a tenth of them.
+    const test::CliOutput verdicts = test::run_cli("judge - --sex 男", judged);
+    ASSERT_EQ(verdicts.exit_code, 0);
+    EXPECT_EQ(verdicts.text.find("慎用"), std::string::npos) << verdicts.text;
+    EXPECT_EQ(verdicts.text.find("不宜"), std::string::npos) << verdicts.text;
+    for (const auto& [character, count] : leading) EXPECT_LE(count, 12) << character;
+}
+
+TEST(JudgeCommand, PrintsNameQualityVerdictAndReasons) {
+    const test::CliOutput one = test::run_cli("judge 范 统");
+    ASSERT_EQ(one.exit_code, 0);
+    EXPECT_EQ(one.text.rfind("范统\t", 0), 0u) << one.text;
+    EXPECT_NE(one.text.find("\t不宜\t"), std::string::npos) << one.text;
+    EXPECT_NE(one.text.find("谐音“饭桶”"), std::string::npos) << one.text;
+
+    const test::CliOutput batch = test::run_cli("judge -", "李 明月\n杜 子腾\n\n吴 仁耀\n");
+    ASSERT_EQ(batch.exit_code, 0);
+    EXPECT_EQ(batch.lines(), 3);
+    EXPECT_NE(batch.text.find("李明月\t"), std::string::npos);
+    EXPECT_NE(batch.text.find("\t宜名\t"), std::string::npos);
+
+    EXPECT_EQ(test::run_cli("judge 李").exit_code, 2);
+    EXPECT_EQ(test::run_cli("judge -", "李 明 月\n").exit_code, 2);
 }
 
 TEST(CliCharacterModes, EnglishListsTheNamesOfTheMappedInitial) {

@@ -54,10 +54,17 @@ TEST_F(RealCharacterModes, TheDefaultCombinationTextGivesFourHundredNames) {
     inputs.sex = gbk("男");
     inputs.given_length = 2;
     inputs.combination_text = gbk("圣诚杰泽鹤航轩辉皓君豪博楷国益佑天南泰宇");
+    inputs.filter_names = false;  // the pure list; the filter leaves out some of them
     RecordingSink sink;
     RunControl control;
     generation_run(inputs, sink, control);
     EXPECT_EQ(sink.rows(ResultList::kCombination).size(), 400u);
+
+    inputs.filter_names = true;
+    RecordingSink filtered;
+    generation_run(inputs, filtered, control);
+    EXPECT_GT(filtered.rows(ResultList::kCombination).size(), 100u);
+    EXPECT_LT(filtered.rows(ResultList::kCombination).size(), 400u);
 }
 
 TEST_F(RealCharacterModes, ThousandsOfPoetsAndLiBaisPoems) {

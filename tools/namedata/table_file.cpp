@@ -12,7 +12,7 @@ namespace namedata {
 namespace {
 
 const langyue::TableDef* find_table(const std::string& utf8_name) {
-    for (const auto& table : langyue::name_tables()) {
+    for (const auto& table : langyue::all_tables()) {
         if (langyue::gbk_to_utf8(table.name) == utf8_name) return &table;
     }
     return nullptr;
@@ -30,7 +30,7 @@ TableFile::TableFile(const std::string& path) {
     // Rows are written in one transaction; the journal is not needed for a file built anew.
     sqlite3_exec(connection_, "PRAGMA journal_mode=OFF; PRAGMA encoding='UTF-8'; BEGIN", nullptr,
                  nullptr, nullptr);
-    for (const auto& table : langyue::name_tables()) {
+    for (const auto& table : langyue::all_tables()) {
         const std::string statement = langyue::gbk_to_utf8(
             langyue::NameDatabase::create_statement(table.name, table.fields));
         char* message = nullptr;

@@ -1,4 +1,4 @@
-// Writing the database file: the nine tables created from the program's own definitions and
+// Writing the database file: the nine tables and the judgement tables created from the program's own definitions and
 // filled row by row. Texts here are UTF-8, the file's encoding.
 #pragma once
 
@@ -12,7 +12,7 @@ namespace namedata {
 
 class TableFile {
 public:
-    // Creates a fresh file at `path` (an existing one is replaced) with the nine empty tables.
+    // Creates a fresh file at `path` (an existing one is replaced) with every table empty.
     explicit TableFile(const std::string& path);
     ~TableFile();
     TableFile(const TableFile&) = delete;

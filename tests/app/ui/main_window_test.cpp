@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDesktopServices>
@@ -421,6 +422,8 @@ private slots:
                 ->setText(QStringLiteral("明"));
             window->control<QLineEdit>(controls::kScoringGivenNameEdit)
                 ->setText(QStringLiteral("子涵"));
+            QVERIFY(window->control<QCheckBox>(controls::kFilterNamesCheck)->isChecked());
+            window->control<QCheckBox>(controls::kFilterNamesCheck)->setChecked(false);
             add_three_records(*window);
             window->add_naming_record(QStringLiteral("司 马"), QStringLiteral("光"),
                                       {"1", "2", "3", "4", "5", "6"});
@@ -440,6 +443,7 @@ private slots:
                  QStringLiteral("明"));
         QCOMPARE(window->control<QLineEdit>(controls::kScoringGivenNameEdit)->text(),
                  QStringLiteral("子涵"));
+        QVERIFY(!window->control<QCheckBox>(controls::kFilterNamesCheck)->isChecked());
         ResultListModel* list = records(*window);
         QCOMPARE(list->rowCount(), 4);
         for (int row = 0; row < 4; ++row) QCOMPARE(list->text(row, 0), QString::number(row + 1));
