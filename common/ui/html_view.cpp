@@ -2,15 +2,26 @@
 
 #include <QContextMenuEvent>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QStandardPaths>
 
+#include "common/messages.h"
+#include "common/ui/page_font.h"
 #include "common/ui/qt_text.h"
 
 namespace langyue {
 
 HtmlView::HtmlView(QWidget* parent) : QTextBrowser(parent) {
+    // One font with every glyph the pages show, for Chinese and pinyin alike.
+    install_page_font();
+    if (const QString family = page_font_family(); !family.isEmpty()) {
+        QFont page_font = document()->defaultFont();
+        page_font.setFamily(family);
+        document()->setDefaultFont(page_font);
+    }
     setOpenLinks(false);
     setContextMenuPolicy(Qt::DefaultContextMenu);
 }
@@ -33,6 +44,51 @@ void HtmlView::print_page() {
     QPrinter printer;
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() == QDialog::Accepted) print(&printer);
+}
+
+namespace {
+
+HtmlView::ExportPathChooser& export_path_chooser() {
+    static HtmlView::ExportPathChooser chooser;
+    return chooser;
+}
+
+QString ask_export_path(QWidget* parent) {
+    return QFileDialog::getSaveFileName(
+        parent, QStringLiteral("导出"),
+        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) +
+            QStringLiteral("/姓名详细解释.html"),
+        QStringLiteral("网页文件 (*.html *.htm);;PDF 文件 (*.pdf)"));
+}
+
+}  // namespace
+
+void HtmlView::set_export_path_chooser(ExportPathChooser chooser) {
+    export_path_chooser() = std::move(chooser);
+}
+
+bool HtmlView::save_page(const QString& path) const {
+    if (path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        document()->print(&printer);
+        return QFileInfo(path).size() > 0;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    const std::string bytes = to_gbk(source_.isEmpty() ? toHtml() : source_);
+    return file.write(bytes.data(), static_cast<qint64>(bytes.size())) ==
+           static_cast<qint64>(bytes.size());
+}
+
+bool HtmlView::export_page() {
+    const ExportPathChooser& chooser = export_path_chooser();
+    const QString path = chooser ? chooser(window()) : ask_export_path(window());
+    if (path.isEmpty()) return false;
+    if (save_page(path)) return true;
+    show_error(gbk("无法写入文件：") + to_gbk(path));
+    return false;
 }
 
 void HtmlView::contextMenuEvent(QContextMenuEvent* event) { event->accept(); }

@@ -4,11 +4,14 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QFile>
+#include <QRawFont>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
 #include "analysis/report_pages.h"
+#include "common/ui/page_font.h"
 #include "text/gbk.h"
 
 using langyue::HtmlView;
@@ -39,6 +42,46 @@ private slots:
         QVERIFY(right_click_opens_a_menu(plain));
         QVERIFY(!right_click_opens_a_menu(view));
         QVERIFY(QApplication::activePopupWidget() == nullptr);
+    }
+
+    // 导出 writes the page as loaded (GBK) or as a PDF, where the chooser says; a cancelled
+    // choice writes nothing.
+    void exports_the_page_as_html_or_pdf() {
+        QTemporaryDir folder;
+        const QString page = folder.filePath(QStringLiteral("temp.html"));
+        const std::string bytes = langyue::gbk(
+            "<html><head><meta charset=gb2312></head><body><table bgcolor=#BBAC85><tr>"
+            "<td bgcolor=#FDFBF2>朗月</td></tr></table></body></html>");
+        langyue::write_gbk_file(page.toStdString(), bytes);
+        HtmlView view;
+        view.open_page(page);
+        QString answer;
+        HtmlView::set_export_path_chooser([&answer](QWidget*) { return answer; });
+        QVERIFY(!view.export_page());  // cancelled
+        answer = folder.filePath(QStringLiteral("导出.html"));
+        QVERIFY(view.export_page());
+        QFile html(answer);
+        QVERIFY(html.open(QIODevice::ReadOnly));
+        QCOMPARE(html.readAll().toStdString(), bytes);
+        answer = folder.filePath(QStringLiteral("导出.pdf"));
+        QVERIFY(view.export_page());
+        QFile pdf(answer);
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY(pdf.read(5) == "%PDF-");
+        HtmlView::set_export_path_chooser({});
+    }
+
+    // The pages' font draws every radical and tone mark; 宋体 of the templates resolves to it.
+    void one_page_font_draws_every_glyph() {
+        HtmlView view;
+        const QString family = langyue::page_font_family();
+        QVERIFY2(!family.isEmpty(), "no installed CJK font draws every page glyph");
+        const QRawFont raw = QRawFont::fromFont(QFont(family));
+        for (const uint code : langyue::page_font_sample().toUcs4()) {
+            QVERIFY2(raw.supportsCharacter(code), qPrintable(QString::number(code, 16)));
+        }
+        QCOMPARE(QFont::substitute(QStringLiteral("宋体")), family);
+        QCOMPARE(view.document()->defaultFont().family(), family);
     }
 
 private:
