@@ -7,7 +7,17 @@
 
 #include <functional>
 
+class QPainter;
+
 namespace langyue {
+
+// Paints a document as it is printed: laid out in screen units and scaled up to the device's
+// resolution, so the one-pixel cell spacing that draws the report's table borders keeps its
+// thickness, and black text on the page's own cell colours (the skin's text colour stays off
+// paper). `page_pixels` is a page's size on the device; `next_page` starts another page and
+// answers whether it could. Returns the number of pages painted.
+int paint_document_pages(const QTextDocument& source, QPainter& painter, const QSizeF& page_pixels,
+                         qreal device_dpi, qreal screen_dpi, const std::function<bool()>& next_page);
 
 class HtmlView : public QTextBrowser {
     Q_OBJECT
@@ -30,7 +40,8 @@ public:
     static void set_export_path_chooser(ExportPathChooser chooser);
 
 public slots:
-    // Opens the system print dialog and prints the page when the user agrees.
+    // Opens the system print dialog and prints the page when the user agrees (through
+    // paint_document_pages, as the PDF export does).
     void print_page();
     // Asks for a file and saves the page there (see save_page); false when cancelled or failed.
     bool export_page();

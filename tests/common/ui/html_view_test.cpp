@@ -5,6 +5,9 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QTextDocument>
 #include <QRawFont>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -82,6 +85,42 @@ private slots:
         }
         QCOMPARE(QFont::substitute(QStringLiteral("宋体")), family);
         QCOMPARE(view.document()->defaultFont().family(), family);
+    }
+
+    // On paper the tables keep their one-pixel borders (drawn by the frame's colour between
+    // the cells) at the printer's resolution, and the cells keep their colours.
+    void printing_keeps_borders_and_cell_colours() {
+        QTextDocument page;
+        page.setHtml(QStringLiteral(
+            "<table style='background-color:#BBAC85' cellspacing=1 cellpadding=4 width=100%>"
+            "<tr><td style='background-color:#FDFBF2'>朗月</td>"
+            "<td style='background-color:#EFE6CC'>康熙笔划</td></tr></table>"));
+        QImage paper(1200, 1600, QImage::Format_RGB32);  // a page at 300 dpi
+        paper.fill(Qt::white);
+        QPainter painter(&paper);
+        QCOMPARE(langyue::paint_document_pages(page, painter, paper.size(), 300, 96,
+                                               [] { return false; }),
+                 1);
+        painter.end();
+        // The border between the two cells: a run of frame-coloured pixels about three device
+        // pixels wide (one screen pixel at 300 / 96).
+        const int row = [&paper] {
+            for (int y = 0; y < paper.height(); ++y)
+                if (paper.pixelColor(paper.width() / 4, y) == QColor(0xFD, 0xFB, 0xF2)) return y + 20;
+            return -1;
+        }();
+        QVERIFY(row > 0);
+        int border_run = 0, longest = 0;
+        bool light = false, head = false;
+        for (int x = 0; x < paper.width(); ++x) {
+            const QColor pixel = paper.pixelColor(x, row);
+            light = light || pixel == QColor(0xFD, 0xFB, 0xF2);
+            head = head || pixel == QColor(0xEF, 0xE6, 0xCC);
+            border_run = pixel == QColor(0xBB, 0xAC, 0x85) ? border_run + 1 : 0;
+            longest = std::max(longest, border_run);
+        }
+        QVERIFY(light && head);
+        QVERIFY2(longest >= 2, qPrintable(QString::number(longest)));
     }
 
 private:
