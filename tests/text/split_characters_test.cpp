@@ -27,7 +27,7 @@ TEST(Gbk, LeavesOutOnlyCharactersWithoutGbkForm) {
         {"\xF0\xA0\x80\x80", "", {0x20000}},                      // 𠀀 alone
         {"圣诚杰\xF0\x9F\x98\x80宇", "圣诚杰宇", {0x1F600}},       // in the middle
         {"欧\xF0\xA0\x80\x80阳\xF0\x9F\x98\x80", "欧阳", {0x20000, 0x1F600}},
-        {"a\xFFb", "ab", {0xFFFD}},                                   // not UTF-8 at all
+        {"a\xFF" "b", "ab", {0xFFFD}},                                // not UTF-8 at all
         {"李明", "李明", {}},
     };
     for (const DroppedCase& c : cases) {
