@@ -70,7 +70,12 @@ bool tick_elements(const std::string& value, ElementBoxes& boxes, ElementBoxes::
 int read_character_mode_options(std::map<std::string, std::string>& options,
                                 GenerationInputs& inputs) {
     if (options.count("--chars")) {
-        const std::string text = utf8_to_gbk(options["--chars"]);
+        // Characters without a GBK form are left out, and said, as the window says them.
+        const GbkConversion converted = utf8_to_gbk_noting_dropped(options["--chars"]);
+        if (!converted.dropped.empty())
+            std::fprintf(stderr, "%s\n",
+                         gbk_to_utf8(dropped_characters_message(converted.dropped)).c_str());
+        const std::string& text = converted.gbk;
         inputs.combination_text = text;
         inputs.poem_characters = split_characters(text);
     }
