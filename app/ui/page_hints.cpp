@@ -1,5 +1,7 @@
 #include "app/ui/page_hints.h"
 
+#include <cstddef>
+
 #include "common/main_page.h"
 #include "generation/ui/mode_hints.h"
 
@@ -7,7 +9,7 @@ namespace langyue {
 namespace {
 
 PageHint mode_hint(int mode) {
-    const ModeHint& hint = mode_hints()[static_cast<size_t>(mode)];
+    const ModeHint& hint = mode_hints()[static_cast<std::size_t>(mode)];
     return {hint.status_image, hint.status_text};
 }
 
