@@ -72,8 +72,11 @@ GbkConversion utf8_to_gbk_noting_dropped(std::string_view utf8) {
             return length;
         },
         [&](const unsigned char* bytes, size_t length) {
+            // A stray byte (no lead of a sequence, or a sequence cut short) is no character.
+            const bool lead = bytes[0] < 0x80 || (bytes[0] >= 0xC2 && bytes[0] <= 0xF4);
             const size_t expected = utf8_sequence_length(bytes[0]);
-            result.dropped.push_back(length == expected ? decode_utf8(bytes, length) : 0xFFFD);
+            result.dropped.push_back(lead && length == expected ? decode_utf8(bytes, length)
+                                                                : char32_t{0xFFFD});
         });
     return result;
 }
