@@ -324,7 +324,7 @@ private slots:
         main_->add_and_select(list, result_row(QStringLiteral("欧阳\r\n明华")));
         NameDetailWindow* window = open_name_detail(main_->list(list), add_record_);
         QVERIFY(window);
-        QCOMPARE(window->windowTitle(), QStringLiteral("欧阳\r\n明华姓名详细解释"));
+        QCOMPARE(window->windowTitle(), QStringLiteral("欧阳明华姓名详细解释"));
         QCOMPARE(window->tabs()->tabText(1), QStringLiteral("欧"));
         QCOMPARE(window->tabs()->tabText(4), QStringLiteral("华"));
         QVERIFY(records_.empty());

@@ -319,7 +319,10 @@ private slots:
                 QCOMPARE(view->model()->headerData(column, Qt::Horizontal).toString(),
                          headers[column]);
             }
-            for (int column = 0; column < widths.size(); ++column) {
+            // The number column is widened, where the font needs it, to hold six digits.
+            QCOMPARE(view->columnWidth(0),
+                     std::max(widths[0], ResultListModel::number_column_width(view->fontMetrics())));
+            for (int column = 1; column < widths.size(); ++column) {
                 QCOMPARE(view->columnWidth(column), widths[column]);
             }
         }

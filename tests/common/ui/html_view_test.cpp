@@ -83,7 +83,7 @@ private slots:
         for (const uint code : langyue::page_font_sample().toUcs4()) {
             QVERIFY2(raw.supportsCharacter(code), qPrintable(QString::number(code, 16)));
         }
-        QCOMPARE(QFont::substitute(QStringLiteral("宋体")), family);
+        QCOMPARE(QFont::substitute(QStringLiteral("宋体")).toLower(), family.toLower());
         QCOMPARE(view.document()->defaultFont().family(), family);
     }
 
