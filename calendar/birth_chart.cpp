@@ -20,6 +20,9 @@ struct ChartWords {
     std::string pillars = gbk("八字四柱：");
     std::string elements = gbk("八字五行：");
     std::string nayin = gbk("五行纳音：");
+    std::string no_such_date =
+        gbk("没有这一天，或者这一天不在本软件的历法范围（1901年2月19日至2048年12月31日）内，"
+            "请重新选择日期。");
 };
 
 const ChartWords& words() {
@@ -40,17 +43,24 @@ std::string BirthChart::pillars_text() const {
 ChartTexts compute_birth_chart(BirthChart& chart, std::string_view year, std::string_view month,
                                std::string_view day, std::string_view hour) {
     const ChartWords& w = words();
+    const std::optional<DateTime> moment = moment_from_texts(year, month, day, hour);
+    const std::optional<FourPillars> pillars =
+        moment ? four_pillars(*moment) : std::optional<FourPillars>();
+    if (!pillars) {
+        // A date that does not exist (2-30) or lies outside the calendar's tables: say so, and
+        // leave the last chart as it was rather than show its pillars under this date.
+        ChartTexts texts;
+        texts.chart = w.gregorian + std::string(year) + w.year + std::string(month) + w.month +
+                      std::string(day) + w.day + std::string(hour) + w.hour + kParagraphEnd +
+                      w.no_such_date + kParagraphEnd;
+        return texts;
+    }
     chart.year = year;
     chart.month = month;
     chart.day = day;
     chart.hour = hour;
-    chart.moment = moment_from_texts(year, month, day, hour);
-
-    if (chart.moment) {
-        if (const auto pillars = four_pillars(*chart.moment)) {
-            chart.pillars = {pillars->year, pillars->month, pillars->day, pillars->hour};
-        }
-    }
+    chart.moment = moment;
+    chart.pillars = {pillars->year, pillars->month, pillars->day, pillars->hour};
     for (int i = 0; i < 4; ++i) {
         if (const NayinEntry* entry = nayin_entry(cycle_position(chart.pillars[i]))) {
             chart.pillar_elements[i] = entry->element_pair;

@@ -45,8 +45,8 @@ struct ChartTexts {
 //   八字五行：水,火,木,木,火,土,火,火, ( 五行缺：金 )
 //   五行纳音：长流水  大溪水  天河水  天河水
 // each paragraph ending in "\r\n\r\n", followed by the zodiac advice of the year pillar.
-// A date without a lunar date (one that does not exist) has the lunar paragraph
-// "农历日期：" alone.
+// A date that does not exist (2-30) or lies outside the calendar's tables gives the date
+// paragraph and a paragraph saying so, no elements, and leaves `chart` as it was.
 ChartTexts compute_birth_chart(BirthChart& chart, std::string_view year, std::string_view month,
                                std::string_view day, std::string_view hour);
 

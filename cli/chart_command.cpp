@@ -35,6 +35,10 @@ int run_chart(const std::vector<std::string>& args) {
         if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
         lines += text[i];
     }
+    if (result.five_elements.empty()) {  // no such date: the chart text says why
+        std::fprintf(stderr, "%s\n", lines.c_str());
+        return 1;
+    }
     std::printf("%s\n", lines.c_str());
     return 0;
 }

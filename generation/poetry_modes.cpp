@@ -82,6 +82,12 @@ CandidateList build_nickname_candidates(const std::vector<std::string>& pool,
     return list;
 }
 
+const std::string& no_combination_characters_message() {
+    static const std::string text =
+        gbk("组合框中没有可用的汉字（只取常用简体汉字，字母、数字和符号不算），请重新输入");
+    return text;
+}
+
 void run_character_mode(const GenerationInputs& in, GenerationSink& sink, YieldPoint& yield,
                         const std::function<void()>& close_waiting) {
     // The preparation of the mode.
@@ -93,6 +99,14 @@ void run_character_mode(const GenerationInputs& in, GenerationSink& sink, YieldP
         pool = poetry_pool(in.poem_characters, in.surname);
         list = ResultList::kPoetry;
     } else if (in.mode == GenerationMode::kCombination) {
+        // A box without one usable character (letters, digits, symbols, traditional forms)
+        // would give an empty list without a word: say why instead.
+        if (split_characters(gb2312_hanzi_filter(in.combination_text)).empty()) {
+            close_waiting();
+            sink.message({no_combination_characters_message(), gbk("提示"),
+                          MessageIcon::kInformation, MessageButtons::kOk});
+            return;
+        }
         pool = combination_pool(in.combination_text, in.surname);
         list = ResultList::kCombination;
     } else {

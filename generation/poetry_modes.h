@@ -34,6 +34,10 @@ std::vector<std::string> nickname_pool(const std::string& surname);
 CandidateList build_nickname_candidates(const std::vector<std::string>& pool,
                                         const std::vector<char>& usable, NicknameStyle style);
 
+// "组合框中没有可用的汉字…" (GBK): a combination run whose box holds no usable character
+// shows it and lists nothing.
+const std::string& no_combination_characters_message();
+
 // generation_run in poetry, combination or nickname mode, from the preparation on:
 // the character cache, the candidates, `close_waiting`, and the listing with threshold 0 and
 // the number of candidates as capacity.

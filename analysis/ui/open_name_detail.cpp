@@ -84,7 +84,10 @@ NameDetailWindow* show_name_detail(const std::string& surname, const std::string
     } else {
         window = new NameDetailWindow(parent);
     }
-    window->setWindowTitle(caption + DetailWindowFrame::window_caption());
+    // A list's name cell holds "surname\r\ngiven"; a title bar shows a line break as boxes.
+    QString title = caption;
+    title.remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
+    window->setWindowTitle(title + DetailWindowFrame::window_caption());
 
     const std::vector<std::string> characters = split_characters(surname + given);
     const int shown =

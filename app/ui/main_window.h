@@ -65,7 +65,7 @@ public:
     QAction* menu_item(const QString& caption) const;
     QMenu* records_menu() const { return records_menu_; }
 
-    // Status bar part 0: an image of the status image list and a text.
+    // Status bar part 0: an image of the status image list (none for -1) and a text.
     void set_status_hint(int image, const QString& text);
     QString status_text() const;
     int status_image() const { return status_image_index_; }

@@ -10,6 +10,7 @@
 #include <QTextEdit>
 
 #include "common/ui/control_names.h"
+#include "common/ui/date_lists.h"
 #include "common/ui/qt_text.h"
 
 namespace langyue {
@@ -100,6 +101,9 @@ void BirthChartPage::prepare_eight_character_page() {
     fill_numbers(page_, controls::kChartMonthCombo, 1, 12, 0);
     fill_numbers(page_, controls::kChartDayCombo, 1, 31, 0);
     fill_numbers(page_, controls::kChartHourCombo, 0, 23, 0);
+    keep_days_in_month(page_->findChild<QComboBox*>(controls::kChartYearCombo),
+                       page_->findChild<QComboBox*>(controls::kChartMonthCombo),
+                       page_->findChild<QComboBox*>(controls::kChartDayCombo));
     if (auto* tabs = main_dates_->findChild<QTabWidget*>(controls::kMainPages)) {
         const int index = tabs->indexOf(page_);
         if (index >= 0) tabs->setCurrentIndex(index);

@@ -12,6 +12,7 @@
 #include <QTableView>
 #include <QUrl>
 
+#include "analysis/ui/checked_name_box.h"
 #include "common/messages.h"
 #include "common/program_paths.h"
 #include "common/ui/clickable_label.h"
@@ -151,7 +152,7 @@ GenerationInputs GenerationController::read_inputs(GenerationMode mode) const {
     GenerationInputs inputs;
     inputs.mode = mode;
     if (auto* surname = find<QLineEdit>(controls::kSurnameEdit))
-        inputs.surname = to_gbk(surname->text());
+        inputs.surname = check_name_input(surname->text().toStdString(), NamePart::kSurname).text;
     if (auto* sex = find<QComboBox>(controls::kSexCombo)) inputs.sex = to_gbk(sex->currentText());
     if (auto* length = find<QComboBox>(controls::kNameLengthCombo)) {
         inputs.given_length = length->currentText() == QStringLiteral("二字") ? 2 : 1;
@@ -189,13 +190,11 @@ void GenerationController::clear_generation_character() {
 // --- the start button ---
 
 void GenerationController::press_start_button() {
-    auto* surname_box = find<QLineEdit>(controls::kSurnameEdit);
-    const QString surname = surname_box ? surname_box->text() : QString();
-    if (surname.isEmpty()) {
-        show_message(
-            {gbk("请输入姓氏!"), gbk("提示"), MessageIcon::kInformation, MessageButtons::kOk});
-        return;
-    }
+    // Nothing runs on a surname the shared checks refuse; they also say why.
+    const std::optional<std::string> checked =
+        checked_box_text(find<QLineEdit>(controls::kSurnameEdit), NamePart::kSurname);
+    if (!checked) return;
+    const QString surname = from_gbk(*checked);  // as checked: spaces taken out
     GenerationMode mode = GenerationMode::kClassic;
     if (auto* group = window_->findChild<QButtonGroup*>(controls::kModeGroup)) {
         if (group->checkedId() >= 0) mode = static_cast<GenerationMode>(group->checkedId());
@@ -265,7 +264,9 @@ void GenerationController::toggle_pause(const char* pause_button, const char* ex
     } else {
         worker_.resume();
         button->setText(QStringLiteral("暂停"));
-        if (export_box) export_box->setEnabled(false);
+        // Export waits for a run still going; after a finished run the list is complete and
+        // stays exportable (runs end in well under a second, so this is the usual case).
+        if (export_box && worker_.running()) export_box->setEnabled(false);
     }
 }
 

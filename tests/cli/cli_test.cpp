@@ -31,12 +31,41 @@ TEST(Cli, ScorePrintsOneLinePerName) {
     EXPECT_NE(batch.text.find("\n李朗\t"), std::string::npos);
 }
 
-TEST(Cli, ScoreRefusesEmptyParts) {
-    EXPECT_EQ(run_cli("score '' 朗月").exit_code, 2);
-    EXPECT_EQ(run_cli("score 李 '  '").exit_code, 2);
+// A refused name exits 1 with the window's own message on standard error, and nothing is
+// scored for it.
+TEST(Cli, ScoreRefusesWhatTheWindowRefuses) {
+    const struct {
+        const char* arguments;
+        const char* message;
+    } cases[] = {
+        {"score '' 朗月", "请输入姓氏"},
+        {"score 李 '  '", "请输入名字"},
+        {"score 𠀀 朗", "姓氏中有本软件无法处理的字符（U+20000）"},
+        {"score 李 abc", "名字只能由汉字组成"},
+        {"score 欧阳司马李 朗", "姓氏只能是一个或两个汉字"},
+        {"score 李 朗月光", "名字只能是一个或两个汉字"},
+    };
+    for (const auto& c : cases) {
+        const test::CliOutput out = run_cli(c.arguments);
+        EXPECT_EQ(out.exit_code, 1) << c.arguments;
+        EXPECT_NE(out.errors.find(c.message), std::string::npos) << c.arguments << ": " << out.errors;
+        EXPECT_EQ(out.text, "") << c.arguments;  // nothing scored
+    }
     const test::CliOutput batch = run_cli("score -", "李\n李 朗\n");
-    EXPECT_EQ(batch.exit_code, 2);
+    EXPECT_EQ(batch.exit_code, 1);
     EXPECT_EQ(batch.text.rfind("李朗\t", 0), 0u);
+    // A surname outside the surname list is scored, with a note.
+    const test::CliOutput noted = run_cli("score 朗 月");
+    EXPECT_EQ(noted.exit_code, 0);
+    EXPECT_NE(noted.errors.find("不在本软件的姓氏表中"), std::string::npos) << noted.errors;
+}
+
+TEST(Cli, ChartRefusesADateThatDoesNotExist) {
+    EXPECT_EQ(run_cli("chart 2013 2 10 12").exit_code, 0);
+    const test::CliOutput out = run_cli("chart 2013 2 30 5");
+    EXPECT_EQ(out.exit_code, 1);
+    EXPECT_EQ(out.text, "");
+    EXPECT_NE(out.errors.find("没有这一天"), std::string::npos) << out.errors;
 }
 
 TEST(Cli, ScoreWritesTheReportOfTheLastName) {

@@ -8,6 +8,7 @@
 #include "generation/pools.h"
 #include "tests/generation/run_helpers.h"
 #include "tests/generation/synthetic_database.h"
+#include "text/gbk.h"
 #include "text/split_characters.h"
 
 namespace langyue {
@@ -110,6 +111,21 @@ protected:
                                       [](int, int, int) { return "吉"; }, extra);
     }
 };
+
+// A box without one usable character says why and lists nothing.
+TEST_F(CharacterModes, CombinationWithoutUsableCharactersSaysWhy) {
+    for (const char* typed : {"", "abc 123", "，。！"}) {
+        GenerationInputs inputs = inputs_for(GenerationMode::kCombination, "李", "男", 2);
+        inputs.combination_text = gbk(typed);
+        RecordingSink sink;
+        test::run_to_end(inputs, sink);
+        EXPECT_TRUE(sink.rows(ResultList::kCombination).empty()) << typed;
+        ASSERT_EQ(sink.messages().size(), 1u) << typed;
+        EXPECT_EQ(sink.messages()[0].text, no_combination_characters_message());
+    }
+    EXPECT_EQ(gbk_to_utf8(no_combination_characters_message()).rfind("组合框中没有可用的汉字", 0),
+              0u);
+}
 
 TEST_F(CharacterModes, CombinationOfTheDefaultTextListsFourHundredNamesWithoutTheSurname) {
     GenerationInputs inputs = inputs_for(GenerationMode::kCombination, "李", "男", 2);

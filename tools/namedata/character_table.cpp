@@ -26,7 +26,7 @@ constexpr size_t kDetailedWords = 12;  // words in 详细解释
 constexpr size_t kBasicWords = 3;      // words in a composed 基本解释
 
 bool has_gbk_form(const std::string& text) {
-    return !text.empty() && !langyue::utf8_to_gbk(text).empty();
+    return !text.empty() && langyue::utf8_to_gbk_noting_dropped(text).dropped.empty();
 }
 
 // A single character whose GBK form is one two-byte code.

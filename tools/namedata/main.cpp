@@ -44,7 +44,7 @@ int fail(const std::string& message) {
 }
 
 bool has_gbk_form(const std::string& text) {
-    return text.empty() || !langyue::utf8_to_gbk(text).empty();
+    return text.empty() || langyue::utf8_to_gbk_noting_dropped(text).dropped.empty();
 }
 
 struct Options {
