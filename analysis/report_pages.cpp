@@ -63,7 +63,7 @@ void replace_placeholder(std::string& page, const std::string& placeholder,
     }
 }
 
-std::string fill_name_report(const NameAnalysis& analysis) {
+std::string fill_name_report(const NameAnalysis& analysis, const std::string& chart_line) {
     PageFiller page(report_template());
     // The character rows, field by field, first then second character; a part of one
     // character leaves its second row empty.
@@ -127,7 +127,10 @@ std::string fill_name_report(const NameAnalysis& analysis) {
         .set("{人际关系}", talent.relationships)
         .set("{性格}", talent.character)
         .set("{总分建议}", analysis.advice)
-        .set("{评分总分}", number_text(analysis.shown_score()));
+        .set("{评分总分}", number_text(analysis.shown_score()))
+        .set("{八字喜用神}", chart_line.empty() ? std::string()
+                                                : gbk("<p class=\"chart\"><b>八字喜用神：</b>") +
+                                                      chart_line + "</p>");
     return page.take();
 }
 

@@ -13,8 +13,10 @@ struct NameAnalysis;
 void replace_placeholder(std::string& page, const std::string& placeholder,
                          const std::string& value);
 
-// The name report of an analysis (GBK page text).
-std::string fill_name_report(const NameAnalysis& analysis);
+// The name report of an analysis (GBK page text). chart_line (GBK): the sentence on how the
+// name meets the birth chart's 喜用神 (favourable_match_text), shown under the character
+// table; empty leaves that place empty.
+std::string fill_name_report(const NameAnalysis& analysis, const std::string& chart_line = {});
 
 // The character page of one character, from its first LM_CNWord row (used unchanged; a
 // character without a row gets a page with empty fields).

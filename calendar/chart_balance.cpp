@@ -22,9 +22,9 @@ std::string pillar_text(const StemBranch& p) {
     return std::string(stem_name(p.stem)) + std::string(branch_name(p.branch));
 }
 
-std::string names_of(const std::vector<Element>& elements) {
+std::string names_of(const std::vector<ChartElement>& elements) {
     std::string text;
-    for (Element e : elements) text += (text.empty() ? "" : "、") + std::string(element_name(e));
+    for (ChartElement e : elements) text += (text.empty() ? "" : "、") + std::string(element_name(e));
     return text;
 }
 
@@ -37,7 +37,7 @@ std::string_view role_name(ElementRole role) {
 
 std::string element_list(const std::vector<ElementAdvice>& advice) {
     if (advice.empty()) return "无";
-    std::vector<Element> elements;
+    std::vector<ChartElement> elements;
     for (const ElementAdvice& a : advice) elements.push_back(a.element);
     return names_of(elements);
 }
@@ -104,6 +104,16 @@ std::string outcome_reason(const DayMasterStrength& s) {
     return {};
 }
 
+std::string strength_method_text() {
+    return "算法：天干每字计1分（日干也计）；地支每字计1分，按藏干分给五行（一个藏干全得；"
+           "两个按0.7、0.3；三个按本气0.6、中气0.3、余气0.1），月支计3分；"
+           "再按月令乘旺1.2、相1.1、休1.0、囚0.9、死0.8。"
+           "同党（比劫、印）占55%以上为身强，45%以下为身弱，其间为中和；"
+           "占65%以上且官杀不过8%为从强（专旺），不过15%且日主无根为从弱（从儿、从财、从杀）。"
+           "身弱喜印、比劫，身强喜食伤、财、官杀；中和取最弱的两行；"
+           "生于子丑月火不足15%、午未月水不足15%时，另取火或水调候。";
+}
+
 std::string balance_section_text(const ChartBalance& b) {
     const DayMasterStrength& s = b.strength;
     std::string out = kLineEnd;
@@ -122,14 +132,14 @@ std::string balance_section_text(const ChartBalance& b) {
            std::string(season_state_name(s.season[index_of(s.day_master)])) + "。" + kLineEnd;
     out += "五行力量（天干各1，地支按藏干分1，月支计3，再乘旺1.2 相1.1 休1.0 囚0.9 死0.8）：";
     out += kLineEnd;
-    for (Element e : kDisplayOrder) {
+    for (ChartElement e : kDisplayOrder) {
         out += "  " + std::string(element_name(e)) + " " + fixed1(s.points[index_of(e)]) + "（" +
                percent(s.share(e)) + "，" +
                std::string(season_state_name(s.season[index_of(e)])) + "，" +
                std::string(relation_name(relation_to(s.day_master, e))) + "）" + kLineEnd;
     }
-    const Element resource = element_in_relation(s.day_master, Relation::kResource);
-    std::vector<Element> others;
+    const ChartElement resource = element_in_relation(s.day_master, Relation::kResource);
+    std::vector<ChartElement> others;
     for (Relation r : {Relation::kOutput, Relation::kWealth, Relation::kOfficer})
         others.push_back(element_in_relation(s.day_master, r));
     out += "同党（" + names_of({s.day_master, resource}) + "）" + fixed1(s.support) + "，异党（" +

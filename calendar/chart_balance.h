@@ -38,6 +38,9 @@ std::string_view season_state_name(SeasonState state);
 // "水、土、金" (UTF-8), or "无" for none.
 std::string element_list(const std::vector<ElementAdvice>& advice);
 
+// The method with its weights in a few sentences (UTF-8), as the chart page shows it.
+std::string strength_method_text();
+
 // The section in UTF-8, lines ending in "\r\n", starting with a blank line so it can follow
 // the chart text.
 std::string balance_section_text(const ChartBalance& balance);

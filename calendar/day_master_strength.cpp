@@ -14,7 +14,7 @@ void add_pillar(std::array<double, 5>& points, const StemBranch& pillar, double 
 
 // A root is the day master's element as the main or middle qi of a branch; a residual qi
 // alone is too thin to keep a day master from following.
-bool has_root(const ChartNumbers& chart, Element day_master) {
+bool has_root(const ChartNumbers& chart, ChartElement day_master) {
     const StemBranch* pillars[] = {&chart.year, &chart.month, &chart.day,
                                    chart.hour ? &*chart.hour : nullptr};
     for (const StemBranch* pillar : pillars) {
@@ -28,8 +28,8 @@ bool has_root(const ChartNumbers& chart, Element day_master) {
 
 }  // namespace
 
-SeasonState season_state(Element e, int month_branch) {
-    const Element season = branch_element(month_branch);
+SeasonState season_state(ChartElement e, int month_branch) {
+    const ChartElement season = branch_element(month_branch);
     switch ((index_of(e) - index_of(season) + 5) % 5) {
         case 0: return SeasonState::kProsperous;
         case 1: return SeasonState::kStrengthening;
@@ -39,7 +39,7 @@ SeasonState season_state(Element e, int month_branch) {
     }
 }
 
-Relation relation_to(Element day_master, Element e) {
+Relation relation_to(ChartElement day_master, ChartElement e) {
     switch ((index_of(e) - index_of(day_master) + 5) % 5) {
         case 0: return Relation::kCompanion;
         case 1: return Relation::kOutput;
@@ -49,7 +49,7 @@ Relation relation_to(Element day_master, Element e) {
     }
 }
 
-Element element_in_relation(Element day_master, Relation relation) {
+ChartElement element_in_relation(ChartElement day_master, Relation relation) {
     static constexpr int steps[] = {0, 1, 2, 3, 4};
     return element_after(day_master, steps[static_cast<int>(relation)]);
 }
@@ -76,7 +76,7 @@ DayMasterStrength day_master_strength(const ChartNumbers& chart) {
     result.support_share = result.total() > 0 ? result.support / result.total() : 0;
     result.rooted = has_root(chart, result.day_master);
 
-    const Element officer = element_in_relation(result.day_master, Relation::kOfficer);
+    const ChartElement officer = element_in_relation(result.day_master, Relation::kOfficer);
     if (result.support_share >= W::kFollowsStrengthFrom &&
         result.share(officer) <= W::kFollowsStrengthOfficerUpTo) {
         result.outcome = StrengthOutcome::kFollowsStrength;
@@ -84,7 +84,7 @@ DayMasterStrength day_master_strength(const ChartNumbers& chart) {
         result.outcome = StrengthOutcome::kFollowsOther;
         result.followed = element_in_relation(result.day_master, Relation::kOutput);
         for (Relation r : {Relation::kWealth, Relation::kOfficer}) {
-            const Element e = element_in_relation(result.day_master, r);
+            const ChartElement e = element_in_relation(result.day_master, r);
             if (result.points[index_of(e)] > result.points[index_of(result.followed)])
                 result.followed = e;
         }

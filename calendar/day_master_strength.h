@@ -42,9 +42,9 @@ enum class StrengthOutcome { kStrong, kWeak, kBalanced, kFollowsStrength, kFollo
 
 struct DayMasterStrength {
     int day_stem = 0;
-    Element day_master = Element::kWood;
+    ChartElement day_master = ChartElement::kWood;
     int month_branch = 0;
-    std::array<double, 5> points{};  // by index_of(Element), after the season factors
+    std::array<double, 5> points{};  // by index_of(ChartElement), after the season factors
     std::array<SeasonState, 5> season{};
     double support = 0;        // 比劫 + 印
     double drain = 0;          // 食伤 + 财 + 官杀
@@ -52,10 +52,10 @@ struct DayMasterStrength {
     bool rooted = false;       // the day master's element is a branch's main or middle qi
     StrengthOutcome outcome = StrengthOutcome::kBalanced;
     // For kFollowsOther: the strongest draining element, which the chart follows.
-    Element followed = Element::kWood;
+    ChartElement followed = ChartElement::kWood;
 
     double total() const { return support + drain; }
-    double share(Element e) const { return total() > 0 ? points[index_of(e)] / total() : 0; }
+    double share(ChartElement e) const { return total() > 0 ? points[index_of(e)] / total() : 0; }
 };
 
 // The weights and limits of the method above, named so tests and texts quote the same figures.
@@ -71,10 +71,10 @@ struct StrengthWeights {
     static constexpr double kFollowsOtherUpTo = 0.15;
 };
 
-SeasonState season_state(Element e, int month_branch);
-Relation relation_to(Element day_master, Element e);
+SeasonState season_state(ChartElement e, int month_branch);
+Relation relation_to(ChartElement day_master, ChartElement e);
 // The element that stands in `relation` to the day master.
-Element element_in_relation(Element day_master, Relation relation);
+ChartElement element_in_relation(ChartElement day_master, Relation relation);
 
 DayMasterStrength day_master_strength(const ChartNumbers& chart);
 

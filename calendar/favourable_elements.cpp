@@ -5,9 +5,9 @@
 namespace langyue {
 namespace {
 
-std::string name(Element e) { return std::string(element_name(e)); }
+std::string name(ChartElement e) { return std::string(element_name(e)); }
 
-std::string role_sentence(Relation relation, Element e, bool favourable, StrengthOutcome outcome) {
+std::string role_sentence(Relation relation, ChartElement e, bool favourable, StrengthOutcome outcome) {
     const std::string x = name(e);
     switch (relation) {
         case Relation::kResource:
@@ -38,7 +38,7 @@ std::string role_sentence(Relation relation, Element e, bool favourable, Strengt
     return {};
 }
 
-void add(std::vector<ElementAdvice>& list, Element e, ElementRole role, std::string reason) {
+void add(std::vector<ElementAdvice>& list, ChartElement e, ElementRole role, std::string reason) {
     for (const ElementAdvice& a : list)
         if (a.element == e) return;
     list.push_back({e, role, std::move(reason)});
@@ -46,7 +46,7 @@ void add(std::vector<ElementAdvice>& list, Element e, ElementRole role, std::str
 
 // Favourable and unfavourable by the ordinary rules: support the weak, drain the strong.
 void by_strength(const DayMasterStrength& s, FavourableElements& out) {
-    const Element dm = s.day_master;
+    const ChartElement dm = s.day_master;
     auto element = [&](Relation r) { return element_in_relation(dm, r); };
     auto points = [&](Relation r) { return s.points[index_of(element(r))]; };
     auto favour = [&](Relation r, ElementRole role, std::string reason = {}) {
@@ -92,9 +92,9 @@ void by_strength(const DayMasterStrength& s, FavourableElements& out) {
             std::array<int, 5> order = {0, 1, 2, 3, 4};
             std::stable_sort(order.begin(), order.end(),
                              [&](int a, int b) { return s.points[a] < s.points[b]; });
-            const Element weakest = element_at(order[0]);
-            const Element second = element_at(order[1]);
-            const Element strongest = element_at(order[4]);
+            const ChartElement weakest = element_at(order[0]);
+            const ChartElement second = element_at(order[1]);
+            const ChartElement strongest = element_at(order[4]);
             add(out.favourable, weakest, ElementRole::kUseful,
                 name(weakest) + "在局中最弱；八字大体平衡，取它补其不足。");
             add(out.favourable, second, ElementRole::kHelpful, name(second) + "也偏弱，可作辅助。");
@@ -110,17 +110,17 @@ void by_strength(const DayMasterStrength& s, FavourableElements& out) {
             avoid(Relation::kOfficer);
             break;
         case StrengthOutcome::kFollowsOther: {
-            const Element f = s.followed;
+            const ChartElement f = s.followed;
             const Relation followed = relation_to(dm, f);
             add(out.favourable, f, ElementRole::kUseful,
                 name(f) + "为" + std::string(relation_name(followed)) +
                     "，日主无根而此气独旺，顺从其势。");
             if (followed == Relation::kOutput) {
-                const Element next = element_after(f, 1);
+                const ChartElement next = element_after(f, 1);
                 add(out.favourable, next, ElementRole::kHelpful,
                     name(next) + "承接" + name(f) + "之气，使其流通。");
             } else {
-                const Element feeder = element_after(f, 4);
+                const ChartElement feeder = element_after(f, 4);
                 add(out.favourable, feeder, ElementRole::kHelpful,
                     name(feeder) + "生" + name(f) + "，助所从之神。");
             }
@@ -137,7 +137,7 @@ void by_climate(const DayMasterStrength& s, FavourableElements& out) {
     const bool winter = s.month_branch == 0 || s.month_branch == 1;  // 子 丑
     const bool summer = s.month_branch == 6 || s.month_branch == 7;  // 午 未
     if (!winter && !summer) return;
-    const Element needed = winter ? Element::kFire : Element::kWater;
+    const ChartElement needed = winter ? ChartElement::kFire : ChartElement::kWater;
     const std::string season = winter ? "生于隆冬（子、丑月）" : "生于盛夏（午、未月）";
     const std::string want = winter ? "寒气重，需火暖局" : "燥热重，需水润局";
     if (s.outcome == StrengthOutcome::kFollowsStrength ||
@@ -157,12 +157,12 @@ void by_climate(const DayMasterStrength& s, FavourableElements& out) {
 
 }  // namespace
 
-bool FavourableElements::is_favourable(Element e) const {
+bool FavourableElements::is_favourable(ChartElement e) const {
     return std::any_of(favourable.begin(), favourable.end(),
                        [&](const ElementAdvice& a) { return a.element == e; });
 }
 
-bool FavourableElements::is_unfavourable(Element e) const {
+bool FavourableElements::is_unfavourable(ChartElement e) const {
     return std::any_of(unfavourable.begin(), unfavourable.end(),
                        [&](const ElementAdvice& a) { return a.element == e; });
 }

@@ -26,7 +26,7 @@ namespace langyue {
 enum class ElementRole { kUseful, kHelpful, kClimate, kHarmful };  // 用神 喜神 调候 忌神
 
 struct ElementAdvice {
-    Element element = Element::kWood;
+    ChartElement element = ChartElement::kWood;
     ElementRole role = ElementRole::kUseful;
     std::string reason;  // UTF-8, one sentence
 };
@@ -38,8 +38,8 @@ struct FavourableElements {
     // needs no more warmth or moisture); empty otherwise.
     std::string climate_note;
 
-    bool is_favourable(Element e) const;
-    bool is_unfavourable(Element e) const;
+    bool is_favourable(ChartElement e) const;
+    bool is_unfavourable(ChartElement e) const;
 };
 
 inline constexpr double kClimateNeededBelow = 0.15;

@@ -29,9 +29,9 @@ HiddenStems make(std::initializer_list<int> stems) {
 
 }  // namespace
 
-std::string_view element_name(Element e) { return kElementNames[index_of(e)]; }
+std::string_view element_name(ChartElement e) { return kElementNames[index_of(e)]; }
 
-std::optional<Element> element_from_name(std::string_view utf8) {
+std::optional<ChartElement> element_from_name(std::string_view utf8) {
     for (int i = 0; i < kElementCount; ++i)
         if (kElementNames[i] == utf8) return element_at(i);
     return std::nullopt;
@@ -57,11 +57,11 @@ std::optional<StemBranch> stem_branch_from_utf8(std::string_view utf8_pillar) {
 std::string_view stem_name(int stem) { return kStemNames[stem]; }
 std::string_view branch_name(int branch) { return kBranchNames[branch]; }
 
-Element branch_element(int branch) {
-    static constexpr std::array<Element, 12> elements = {
-        Element::kWater, Element::kEarth, Element::kWood,  Element::kWood,
-        Element::kEarth, Element::kFire,  Element::kFire,  Element::kEarth,
-        Element::kMetal, Element::kMetal, Element::kEarth, Element::kWater};
+ChartElement branch_element(int branch) {
+    static constexpr std::array<ChartElement, 12> elements = {
+        ChartElement::kWater, ChartElement::kEarth, ChartElement::kWood,  ChartElement::kWood,
+        ChartElement::kEarth, ChartElement::kFire,  ChartElement::kFire,  ChartElement::kEarth,
+        ChartElement::kMetal, ChartElement::kMetal, ChartElement::kEarth, ChartElement::kWater};
     return elements[branch];
 }
 

@@ -5,10 +5,12 @@
 #include <QLineEdit>
 #include <QPointer>
 
+#include "analysis/favourable_match.h"
 #include "analysis/name_analysis.h"
 #include "analysis/report_pages.h"
 #include "analysis/ui/name_detail_window.h"
 #include "app/ui/qt_text.h"
+#include "calendar/ui/birth_date_balance.h"
 #include "generation/ui/result_list_model.h"
 #include "text/split_characters.h"
 
@@ -70,7 +72,15 @@ std::string given_name_of_result(const std::string& full_name, const std::string
 NameDetailWindow* show_name_detail(const std::string& surname, const std::string& given,
                                    const QString& caption, QWidget* parent) {
     if (split_characters(surname).empty() || split_characters(given).empty()) return nullptr;
-    score_name(surname, given, window_name_analysis());
+    // The report says how the name meets the 喜用神 of the birth date on the mode page.
+    std::string chart_line;
+    if (const auto balance = birth_date_balance(parent ? parent->window() : nullptr)) {
+        analyse_name(surname, given, window_name_analysis());
+        chart_line = gbk(favourable_match_text(window_name_analysis(),
+                                               outcome_name(balance->strength),
+                                               balance->favourable));
+    }
+    score_name(surname, given, window_name_analysis(), chart_line);
 
     QPointer<NameDetailWindow>& window = open_window();
     const bool reused = !window.isNull();

@@ -13,6 +13,7 @@
 #include "app/ui/control_factory.h"
 #include "app/ui/date_lists.h"
 #include "app/ui/main_pages.h"
+#include "calendar/ui/chart_balance_panel.h"
 
 namespace langyue {
 namespace {
@@ -85,6 +86,7 @@ QWidget* build_chart_page() {
     column->setSpacing(8);
     column->addWidget(date_choice());
     column->addWidget(chart_text(), 1);
+    column->addWidget(build_chart_balance_panel(), 1);
     return page;
 }
 

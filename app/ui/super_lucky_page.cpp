@@ -58,6 +58,9 @@ QGroupBox* filters() {
                    true);
     add_filter_row(grid, 4, "选择框_所有字不能带五行", QStringLiteral("所有字不能带五行(含姓)"),
                    3, false);
+    QPushButton* from_chart = make_button("按钮_按八字喜用神设置", QStringLiteral("按八字喜用神设置"));
+    from_chart->setToolTip(QStringLiteral("按模式页所选出生日期的八字，必带喜用神、不带忌神"));
+    grid->addWidget(from_chart, 5, 0, 1, 6, Qt::AlignLeft);
     return group;
 }
 

@@ -17,6 +17,8 @@
 #include "app/ui/clickable_label.h"
 #include "app/ui/main_window.h"
 #include "app/ui/qt_text.h"
+#include "calendar/ui/birth_date_balance.h"
+#include "generation/favourable_element_boxes.h"
 #include "generation/generation_run.h"
 #include "generation/result_list.h"
 #include "generation/super_lucky.h"
@@ -106,6 +108,9 @@ GenerationController::GenerationController(QWidget* window) : QObject(window), w
         if (auto* box = find<QCheckBox>(kMasterNames[master])) {
             connect(box, &QCheckBox::clicked, this, [this, master] { click_master(master); });
         }
+    }
+    if (auto* button = find<QAbstractButton>("按钮_按八字喜用神设置")) {
+        connect(button, &QAbstractButton::clicked, this, [this] { set_boxes_from_birth_chart(); });
     }
     if (auto* label = find<ClickableLabel>("标签_设置辈份")) {
         connect(label, &ClickableLabel::released, this,
@@ -340,6 +345,13 @@ void GenerationController::write_element_boxes(const ElementBoxes& boxes) {
             }
         }
     }
+}
+
+bool GenerationController::set_boxes_from_birth_chart() {
+    const auto balance = birth_date_balance(window_);
+    if (!balance) return false;
+    write_element_boxes(boxes_for_favourable_elements(read_element_boxes(), balance->favourable));
+    return true;
 }
 
 void GenerationController::click_master(int master) {

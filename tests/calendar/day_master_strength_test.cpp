@@ -107,22 +107,22 @@ TEST(DayMasterStrength, PointsFollowTheDocumentedWeights) {
     // 甲子 丙子 庚辰 戊寅 in the 子 month (水 旺 1.2, 木 相 1.1, 金 休 1.0, 土 囚 0.9, 火 死 0.8):
     // 水 = (子 1 + month 子 3 + 辰's 癸 0.1) × 1.2 = 4.92.
     const DayMasterStrength s = day_master_strength(chart_of("甲子 丙子 庚辰 戊寅"));
-    EXPECT_NEAR(s.points[index_of(Element::kWater)], 4.92, 1e-9);
+    EXPECT_NEAR(s.points[index_of(ChartElement::kWater)], 4.92, 1e-9);
     // 木 = (甲 1 + 辰's 乙 0.3 + 寅's 甲 0.6) × 1.1 = 2.09.
-    EXPECT_NEAR(s.points[index_of(Element::kWood)], 2.09, 1e-9);
+    EXPECT_NEAR(s.points[index_of(ChartElement::kWood)], 2.09, 1e-9);
     // 金 = 庚 1 (the day stem counts) × 1.0.
-    EXPECT_NEAR(s.points[index_of(Element::kMetal)], 1.0, 1e-9);
-    EXPECT_EQ(s.season[index_of(Element::kFire)], SeasonState::kDead);
-    EXPECT_NEAR(s.support + s.drain, 4.92 + 2.09 + 1.0 + s.points[index_of(Element::kFire)] +
-                                         s.points[index_of(Element::kEarth)], 1e-9);
+    EXPECT_NEAR(s.points[index_of(ChartElement::kMetal)], 1.0, 1e-9);
+    EXPECT_EQ(s.season[index_of(ChartElement::kFire)], SeasonState::kDead);
+    EXPECT_NEAR(s.support + s.drain, 4.92 + 2.09 + 1.0 + s.points[index_of(ChartElement::kFire)] +
+                                         s.points[index_of(ChartElement::kEarth)], 1e-9);
 }
 
 TEST(DayMasterStrength, ClimateWarmsAWinterChartAndIsNamed) {
     const FavourableElements advice =
         favourable_elements(day_master_strength(chart_of("甲子 丙子 庚辰 戊寅")));
-    ASSERT_TRUE(advice.is_favourable(Element::kFire));
+    ASSERT_TRUE(advice.is_favourable(ChartElement::kFire));
     EXPECT_EQ(advice.favourable.back().role, ElementRole::kClimate);
-    EXPECT_FALSE(advice.is_unfavourable(Element::kFire));
+    EXPECT_FALSE(advice.is_unfavourable(ChartElement::kFire));
     EXPECT_NE(advice.climate_note.find("隆冬"), std::string::npos);
     // A chart born in spring has no climate note.
     EXPECT_TRUE(favourable_elements(day_master_strength(chart_of("癸巳 甲寅 丁未 丙午")))
