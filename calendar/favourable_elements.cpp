@@ -127,7 +127,8 @@ void by_strength(const DayMasterStrength& s, FavourableElements& out) {
             avoid(Relation::kResource);
             avoid(Relation::kCompanion);
             for (ElementAdvice& a : out.unfavourable)
-                a.reason = name(a.element) + "生扶日主，与从势相违。";
+                a.reason = name(a.element) +
+                           (a.element == dm ? "帮扶日主，与从势相违。" : "生扶日主，与从势相违。");
             break;
         }
     }
@@ -139,7 +140,7 @@ void by_climate(const DayMasterStrength& s, FavourableElements& out) {
     if (!winter && !summer) return;
     const ChartElement needed = winter ? ChartElement::kFire : ChartElement::kWater;
     const std::string season = winter ? "生于隆冬（子、丑月）" : "生于盛夏（午、未月）";
-    const std::string want = winter ? "寒气重，需火暖局" : "燥热重，需水润局";
+    const std::string want = winter ? "寒气重，宜取火暖局" : "燥热重，宜取水润局";
     if (s.outcome == StrengthOutcome::kFollowsStrength ||
         s.outcome == StrengthOutcome::kFollowsOther) {
         out.climate_note = season + "，但八字从势，顺其势为先，不另调候。";
@@ -149,7 +150,7 @@ void by_climate(const DayMasterStrength& s, FavourableElements& out) {
         out.climate_note = season + "，局中" + name(needed) + "已足，不需另外调候。";
         return;
     }
-    out.climate_note = season + "，局中" + name(needed) + "弱，" + want + "（调候）。";
+    out.climate_note = season + "，局中" + name(needed) + "弱，" + want + "。";
     std::erase_if(out.unfavourable, [&](const ElementAdvice& a) { return a.element == needed; });
     if (!out.is_favourable(needed))
         out.favourable.push_back({needed, ElementRole::kClimate, out.climate_note});
