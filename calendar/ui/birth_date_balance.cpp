@@ -2,16 +2,18 @@
 
 #include <QComboBox>
 
-#include "app/ui/qt_text.h"
 #include "calendar/birth_chart.h"
 #include "calendar/ui/chart_balance_panel.h"
+#include "common/ui/control_names.h"
+#include "common/ui/qt_text.h"
 
 namespace langyue {
 
 std::optional<ChartBalance> birth_date_balance(const QWidget* window) {
     if (!window) return std::nullopt;
     std::string texts[4];
-    const char* names[] = {"组合框_年份", "组合框_月份", "组合框_日子", "组合框_时间"};
+    const char* names[] = {controls::kYearCombo, controls::kMonthCombo, controls::kDayCombo,
+                           controls::kHourCombo};
     for (int i = 0; i < 4; ++i) {
         auto* list = window->findChild<QComboBox*>(QString::fromUtf8(names[i]));
         if (!list) return std::nullopt;

@@ -10,24 +10,25 @@
 
 #include "calendar/chart_balance.h"
 #include "calendar/ui/element_bar_chart.h"
+#include "common/ui/control_names.h"
 
 namespace langyue {
 
 QGroupBox* build_chart_balance_panel() {
     auto* group = new QGroupBox(QStringLiteral("日主旺衰与喜用神"));
-    group->setObjectName(QStringLiteral("分组框_喜用神"));
+    group->setObjectName(controls::kBalanceGroup);
     auto* column = new QVBoxLayout(group);
     column->setContentsMargins(8, 6, 8, 6);
     column->setSpacing(4);
 
     auto* choices = new QHBoxLayout;
     auto* unknown_hour = new QCheckBox(QStringLiteral("时辰不详（只用年、月、日三柱）"));
-    unknown_hour->setObjectName(QStringLiteral("复选框_时辰不详"));
+    unknown_hour->setObjectName(controls::kUnknownHourBox);
     choices->addWidget(unknown_hour);
     choices->addSpacing(16);
     choices->addWidget(new QLabel(QStringLiteral("子时换日:")));
     auto* zi = new QComboBox;
-    zi->setObjectName(QStringLiteral("组合框_子时换日"));
+    zi->setObjectName(controls::kZiConventionCombo);
     zi->addItems({QStringLiteral("23时（23点起算次日）"), QStringLiteral("0时（夜子时仍算当日）")});
     choices->addWidget(zi);
     choices->addStretch();
@@ -42,7 +43,7 @@ QGroupBox* build_chart_balance_panel() {
     bars->setToolTip(QString::fromStdString(strength_method_text()));
     row->addWidget(bars);
     auto* text = new QPlainTextEdit;
-    text->setObjectName(QStringLiteral("编辑框_喜用神"));
+    text->setObjectName(controls::kBalanceText);
     text->setReadOnly(true);
     row->addWidget(text, 1);
     column->addLayout(row, 1);
@@ -51,9 +52,9 @@ QGroupBox* build_chart_balance_panel() {
 
 ChartOptions chart_options_of(const QWidget* page) {
     ChartOptions options;
-    if (auto* unknown = page->findChild<QCheckBox*>(QStringLiteral("复选框_时辰不详")))
+    if (auto* unknown = page->findChild<QCheckBox*>(controls::kUnknownHourBox))
         options.hour_known = !unknown->isChecked();
-    if (auto* zi = page->findChild<QComboBox*>(QStringLiteral("组合框_子时换日")))
+    if (auto* zi = page->findChild<QComboBox*>(controls::kZiConventionCombo))
         options.zi = zi->currentIndex() == 1 ? ZiConvention::kDayChangesAtMidnight
                                              : ZiConvention::kDayChangesAt23;
     return options;

@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "common/ui/control_names.h"
+
 namespace langyue {
 namespace {
 
@@ -18,7 +20,7 @@ QColor colour_of(ElementBarChart::Standing standing) {
 }  // namespace
 
 ElementBarChart::ElementBarChart(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("五行力量图"));
+    setObjectName(controls::kElementBars);
     clear_bars();
 }
 

@@ -1,0 +1,37 @@
+// Page 10 "经典模式": the classic names as one text, with the page's two buttons.
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "common/ui/control_factory.h"
+#include "common/ui/control_names.h"
+#include "generation/ui/generation_pages.h"
+
+namespace langyue {
+
+QWidget* build_classic_page() {
+    auto* page = new QWidget;
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(8, 8, 8, 8);
+    column->setSpacing(8);
+    QGroupBox* group = make_group(controls::kGroup20);
+    auto* inner = new QVBoxLayout(group);
+    inner->setContentsMargins(6, 6, 6, 6);
+    auto* names = new QPlainTextEdit;
+    names->setObjectName(controls::kClassicNamesEdit);
+    names->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    inner->addWidget(names);
+    column->addWidget(group, 1);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(
+        make_button(controls::kClassicGenerateButton, QStringLiteral("不满意?再生成一次")));
+    buttons->addWidget(make_button(controls::kClassicExportButton, QStringLiteral("导出")));
+    column->addLayout(buttons);
+    return page;
+}
+
+}  // namespace langyue

@@ -1,0 +1,121 @@
+// Page 2 "诗词起名": the tab control 高级选择夹2 with the poem choice, the character grid and
+// the generated names.
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "common/ui/control_factory.h"
+#include "common/ui/control_names.h"
+#include "common/ui/html_view.h"
+#include "generation/ui/generation_pages.h"
+
+namespace langyue {
+namespace {
+
+// "选取诗词": poets, their poems and the poem page side by side, the three steps below.
+QWidget* choose_poem_tab() {
+    auto* tab = new QWidget;
+    auto* grid = new QGridLayout(tab);
+    grid->setContentsMargins(6, 6, 6, 6);
+    grid->setHorizontalSpacing(4);
+
+    QTableView* poets = make_list(controls::kPoetList, ResultListModel::poet_columns());
+    poets->setMinimumWidth(168);
+    poets->setMaximumWidth(200);
+    QTableView* poems = make_list(controls::kPoemList, ResultListModel::poem_columns());
+    poems->setMinimumWidth(221);
+    poems->setMaximumWidth(260);
+    auto* poem_view = new HtmlView;
+    poem_view->setObjectName(controls::kPoemView);
+    grid->addWidget(poets, 0, 0);
+    grid->addWidget(poems, 0, 1);
+    grid->addWidget(poem_view, 0, 2);
+    grid->setColumnStretch(2, 1);
+    grid->setRowStretch(0, 1);
+
+    grid->addWidget(make_label(controls::kCaption15, QStringLiteral("① 选择诗人")), 1, 0);
+    grid->addWidget(make_label(controls::kCaption28, QStringLiteral("② 选择诗词")), 1, 1);
+    auto* use_row = new QHBoxLayout;
+    use_row->addWidget(make_label(controls::kCaption30, QStringLiteral("③ 使用本诗词,点击按钮")));
+    use_row->addStretch();
+    use_row->addWidget(make_button(controls::kUsePoemButton, QStringLiteral("使用此诗词")));
+    grid->addLayout(use_row, 1, 2);
+    return tab;
+}
+
+// "诗词取名": the character grid and its buttons. The grid's check boxes are copies of the
+// template 选择框1 and are placed by pixel position on the template's parent, the widget
+// 诗词字符网格 inside a scroll area; after placing them, call adjustSize() on that widget so
+// that every row can be scrolled to.
+QWidget* character_grid_tab() {
+    auto* tab = new QWidget;
+    auto* column = new QVBoxLayout(tab);
+    column->setContentsMargins(6, 6, 6, 6);
+
+    QGroupBox* group = make_group(controls::kPoemCharactersGroup);
+    auto* row = new QHBoxLayout(group);
+    row->setContentsMargins(4, 4, 4, 4);
+
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(controls::kPoemCharacterScroll);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* grid_area = new QWidget;
+    grid_area->setObjectName(controls::kPoemCharacterGrid);
+    QCheckBox* template_box = make_check(controls::kPoemTemplateBox, QStringLiteral("国"));
+    template_box->setParent(grid_area);
+    template_box->setGeometry(-24, 16, 32, 16);
+    template_box->hide();
+    grid_area->resize(620, 300);
+    scroll->setWidget(grid_area);
+    row->addWidget(scroll, 1);
+
+    auto* buttons = new QVBoxLayout;
+    buttons->addSpacing(24);
+    buttons->addWidget(make_button(controls::kSelectAllCharactersButton, QStringLiteral("全选")));
+    buttons->addWidget(make_button(controls::kInvertCharactersButton, QStringLiteral("反选")));
+    buttons->addWidget(make_button(controls::kClearAllCharactersButton, QStringLiteral("全清")));
+    buttons->addStretch();
+    buttons->addWidget(make_button(controls::kPoetryGenerateButton, QStringLiteral("生成")));
+    buttons->addSpacing(12);
+    row->addLayout(buttons);
+
+    column->addWidget(group);
+    return tab;
+}
+
+// "生成名字": the names made from the ticked characters.
+QWidget* poem_names_tab() {
+    auto* tab = new QWidget;
+    auto* column = new QVBoxLayout(tab);
+    column->setContentsMargins(6, 6, 6, 6);
+    QGroupBox* group = make_group(controls::kGroup5, result_list_caption());
+    auto* inner = new QVBoxLayout(group);
+    inner->setContentsMargins(6, 6, 6, 6);
+    inner->addWidget(make_list(controls::kPoemNamesList));
+    column->addWidget(group);
+    return tab;
+}
+
+}  // namespace
+
+QWidget* build_poetry_page() {
+    auto* page = new QWidget;
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(6, 6, 6, 6);
+    auto* tabs = new QTabWidget;
+    tabs->setObjectName(controls::kPoetryTabs);
+    tabs->addTab(choose_poem_tab(), QStringLiteral("选取诗词"));
+    tabs->addTab(character_grid_tab(), QStringLiteral("诗词取名"));
+    tabs->addTab(poem_names_tab(), QStringLiteral("生成名字"));
+    column->addWidget(tabs);
+    return page;
+}
+
+}  // namespace langyue
