@@ -12,7 +12,7 @@
 // - support is the day master's element (比劫) and the one producing it (印); drain is the
 //   three others (食伤, 财, 官杀). The share of support decides:
 //   at least 0.55 strong (身强), at most 0.45 weak (身弱), between them balanced (中和);
-//   at least 0.65 with 官杀 at most 0.08 of the whole: the chart follows its own strength
+//   at least 0.75 with 官杀 at most 0.06 of the whole: the chart follows its own strength
 //   (从强, 专旺); at most 0.15 with no root (the day master's element is no branch's main or
 //   middle qi): the chart follows the strongest draining element (从弱: 从儿, 从财, 从杀).
 #pragma once
@@ -66,8 +66,8 @@ struct StrengthWeights {
     static constexpr std::array<double, 5> kSeasonFactor = {1.2, 1.1, 1.0, 0.9, 0.8};
     static constexpr double kStrongFrom = 0.55;
     static constexpr double kWeakUpTo = 0.45;
-    static constexpr double kFollowsStrengthFrom = 0.65;
-    static constexpr double kFollowsStrengthOfficerUpTo = 0.08;
+    static constexpr double kFollowsStrengthFrom = 0.75;
+    static constexpr double kFollowsStrengthOfficerUpTo = 0.06;
     static constexpr double kFollowsOtherUpTo = 0.15;
 };
 

@@ -52,7 +52,7 @@ const TextbookChart kTextbookCharts[] = {
     // 曲直格: 甲 乙 day, 寅卯辰 (or 亥卯未) complete, no 庚 辛 申 酉.
     {"癸卯 乙卯 甲辰 丙寅", StrengthOutcome::kFollowsStrength, "木", "金"},
     // 炎上格: 丙 丁 day, 寅午戌 (or 巳午未) complete, no 壬 癸 亥 子.
-    {"丙午 甲午 丙寅 戊戌", StrengthOutcome::kFollowsStrength, "火", "水"},
+    {"丁巳 丙午 丙午 乙未", StrengthOutcome::kFollowsStrength, "火", "水"},
     // 润下格: 壬 癸 day, 申子辰 (or 亥子丑) complete, no 戊 己.
     {"壬申 壬子 壬辰 辛亥", StrengthOutcome::kFollowsStrength, "水", "土"},
     // 稼穑格: 戊 己 day, 辰戌丑未 all four.
