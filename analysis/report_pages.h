@@ -13,10 +13,16 @@ struct NameAnalysis;
 void replace_placeholder(std::string& page, const std::string& placeholder,
                          const std::string& value);
 
-// The name report of an analysis (GBK page text). chart_line (GBK): the sentence on how the
-// name meets the birth chart's 喜用神 (favourable_match_text), shown under the character
-// table; empty leaves that place empty.
-std::string fill_name_report(const NameAnalysis& analysis, const std::string& chart_line = {});
+// Removes every <p>…</p> paragraph of `page` that holds `placeholder` (a placeholder
+// outside any paragraph is removed alone).
+void remove_paragraphs_holding(std::string& page, const std::string& placeholder);
+
+// The name report of an analysis (GBK page text). A name taken from a classic text opens with
+// the citation of its line (出自李白《静夜思》：“…”); other names pass none. chart_line (GBK):
+// the sentence on how the name meets the birth chart's 喜用神 (favourable_match_text), shown
+// under the character table; empty leaves that place empty.
+std::string fill_name_report(const NameAnalysis& analysis, const std::string& citation = {},
+                             const std::string& chart_line = {});
 
 // The character page of one character, from its first LM_CNWord row (used unchanged; a
 // character without a row gets a page with empty fields).
@@ -24,7 +30,8 @@ std::string fill_character_page(const std::string& character);
 // Writes the character page to data/temp<position>.html (position 1 to 4).
 bool write_character_page(const std::string& character, int position);
 
-// The surname page, from the first LM_百家姓 row whose 姓 is the whole surname.
+// The surname page, from the first LM_百家姓 row whose 姓 is the whole surname. A section
+// whose column is empty (nothing known) is left out, heading and all.
 std::string fill_surname_page(const std::string& surname);
 // Writes the surname page to data/temp5.html.
 bool write_surname_page(const std::string& surname);

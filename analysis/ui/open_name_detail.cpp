@@ -10,6 +10,7 @@
 #include "analysis/report_pages.h"
 #include "analysis/ui/name_detail_window.h"
 #include "calendar/ui/birth_date_balance.h"
+#include "common/program_paths.h"
 #include "common/ui/control_names.h"
 #include "common/ui/qt_text.h"
 #include "common/ui/result_list_model.h"
@@ -70,7 +71,8 @@ std::string given_name_of_result(const std::string& full_name, const std::string
 }
 
 NameDetailWindow* show_name_detail(const std::string& surname, const std::string& given,
-                                   const QString& caption, QWidget* parent) {
+                                   const QString& caption, QWidget* parent,
+                                   const std::string& citation) {
     if (split_characters(surname).empty() || split_characters(given).empty()) return nullptr;
     // The report says how the name meets the 喜用神 of the birth date on the mode page.
     std::string chart_line;
@@ -81,6 +83,10 @@ NameDetailWindow* show_name_detail(const std::string& surname, const std::string
                                                balance->favourable));
     }
     score_name(surname, given, window_name_analysis(), chart_line);
+    if (!citation.empty()) {
+        write_gbk_file(data_file("temp.html"),
+                       fill_name_report(window_name_analysis(), citation, chart_line));
+    }
 
     QPointer<NameDetailWindow>& window = open_window();
     const bool reused = !window.isNull();

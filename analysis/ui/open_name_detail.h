@@ -33,9 +33,11 @@ std::string given_name_of_result(const std::string& full_name, const std::string
 // character pages of the first four characters and the surname page, and shows them in the
 // name detail window under `caption` + "姓名详细解释". An open name detail window is reused,
 // so its pages and the files always belong to the same name. Returns the window, or null
-// when either text holds no character.
+// when either text holds no character. A name taken from a classic text passes the citation
+// of its line (source_citation), which opens its report.
 NameDetailWindow* show_name_detail(const std::string& surname, const std::string& given,
-                                   const QString& caption, QWidget* parent);
+                                   const QString& caption, QWidget* parent,
+                                   const std::string& citation = {});
 
 // Adds a naming record: surname, given name and the texts of columns 2 to 7 of the result row.
 // The records list owns the rule that a name is recorded once.

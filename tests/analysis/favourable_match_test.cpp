@@ -54,7 +54,7 @@ TEST(FavourableMatch, EachGivenCharacterIsWeighedAndTheVerdictFollows) {
 TEST(FavourableMatch, ReportShowsTheLineUnderTheCharacterTableOnlyWhenGiven) {
     const NameAnalysis analysis = name_with_elements("水", "金");
     const std::string line = favourable_match_text(analysis, "身强", strong_fire_chart());
-    const std::string with = gbk_to_utf8(fill_name_report(analysis, gbk(line)));
+    const std::string with = gbk_to_utf8(fill_name_report(analysis, {}, gbk(line)));
     const size_t at = with.find("<p class=\"chart\"><b>八字喜用神：</b>" + line + "</p>");
     ASSERT_NE(at, std::string::npos);
     EXPECT_LT(with.find("字意五行"), at);
