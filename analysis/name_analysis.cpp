@@ -76,9 +76,10 @@ int analyse_name(const std::string& surname, const std::string& given, NameAnaly
     return hundredths / 100;
 }
 
-int score_name(const std::string& surname, const std::string& given, NameAnalysis& analysis) {
+int score_name(const std::string& surname, const std::string& given, NameAnalysis& analysis,
+               const std::string& chart_line) {
     const int score = analyse_name(surname, given, analysis);
-    write_gbk_file(data_file("temp.html"), fill_name_report(analysis));
+    write_gbk_file(data_file("temp.html"), fill_name_report(analysis, {}, chart_line));
     return score;
 }
 

@@ -48,7 +48,9 @@ struct NameAnalysis {
 // Analyses a name completely (both texts hold at least one character), fills `analysis` from
 // a cleared start, writes the name report to data/temp.html beside the program, and returns
 // the score truncated toward zero. The surname 于 alone counts its simplified strokes.
-int score_name(const std::string& surname, const std::string& given, NameAnalysis& analysis);
+// chart_line: the report's sentence on the birth chart's 喜用神 (fill_name_report).
+int score_name(const std::string& surname, const std::string& given, NameAnalysis& analysis,
+               const std::string& chart_line = {});
 
 // The same analysis without writing the report (used by score_name and by callers that only
 // want the values).

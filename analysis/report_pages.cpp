@@ -91,7 +91,8 @@ void replace_placeholder(std::string& page, const std::string& placeholder,
     }
 }
 
-std::string fill_name_report(const NameAnalysis& analysis, const std::string& citation) {
+std::string fill_name_report(const NameAnalysis& analysis, const std::string& citation,
+                             const std::string& chart_line) {
     PageFiller page(report_template());
     page.set("{诗句出处}", citation.empty() ? std::string()
                                             : gbk("<p class=\"title\">") + citation + "</p>");
@@ -166,7 +167,10 @@ std::string fill_name_report(const NameAnalysis& analysis, const std::string& ci
         .set("{人际关系}", talent.relationships)
         .set("{性格}", talent.character)
         .set("{总分建议}", analysis.advice)
-        .set("{评分总分}", number_text(analysis.shown_score()));
+        .set("{评分总分}", number_text(analysis.shown_score()))
+        .set("{八字喜用神}", chart_line.empty() ? std::string()
+                                                : gbk("<p class=\"chart\"><b>八字喜用神：</b>") +
+                                                      chart_line + "</p>");
     return page.take();
 }
 

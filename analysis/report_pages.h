@@ -18,8 +18,11 @@ void replace_placeholder(std::string& page, const std::string& placeholder,
 void remove_paragraphs_holding(std::string& page, const std::string& placeholder);
 
 // The name report of an analysis (GBK page text). A name taken from a classic text opens with
-// the citation of its line (出自李白《静夜思》：“…”); other names pass none.
-std::string fill_name_report(const NameAnalysis& analysis, const std::string& citation = {});
+// the citation of its line (出自李白《静夜思》：“…”); other names pass none. chart_line (GBK):
+// the sentence on how the name meets the birth chart's 喜用神 (favourable_match_text), shown
+// under the character table; empty leaves that place empty.
+std::string fill_name_report(const NameAnalysis& analysis, const std::string& citation = {},
+                             const std::string& chart_line = {});
 
 // The character page of one character, from its first LM_CNWord row (used unchanged; a
 // character without a row gets a page with empty fields).

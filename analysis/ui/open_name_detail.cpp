@@ -5,9 +5,11 @@
 #include <QLineEdit>
 #include <QPointer>
 
+#include "analysis/favourable_match.h"
 #include "analysis/name_analysis.h"
 #include "analysis/report_pages.h"
 #include "analysis/ui/name_detail_window.h"
+#include "calendar/ui/birth_date_balance.h"
 #include "common/program_paths.h"
 #include "common/ui/control_names.h"
 #include "common/ui/qt_text.h"
@@ -72,9 +74,18 @@ NameDetailWindow* show_name_detail(const std::string& surname, const std::string
                                    const QString& caption, QWidget* parent,
                                    const std::string& citation) {
     if (split_characters(surname).empty() || split_characters(given).empty()) return nullptr;
-    score_name(surname, given, window_name_analysis());
+    // The report says how the name meets the 喜用神 of the birth date on the mode page.
+    std::string chart_line;
+    if (const auto balance = birth_date_balance(parent ? parent->window() : nullptr)) {
+        analyse_name(surname, given, window_name_analysis());
+        chart_line = gbk(favourable_match_text(window_name_analysis(),
+                                               outcome_name(balance->strength),
+                                               balance->favourable));
+    }
+    score_name(surname, given, window_name_analysis(), chart_line);
     if (!citation.empty()) {
-        write_gbk_file(data_file("temp.html"), fill_name_report(window_name_analysis(), citation));
+        write_gbk_file(data_file("temp.html"),
+                       fill_name_report(window_name_analysis(), citation, chart_line));
     }
 
     QPointer<NameDetailWindow>& window = open_window();

@@ -13,12 +13,14 @@
 #include <QUrl>
 
 #include "analysis/ui/checked_name_box.h"
+#include "calendar/ui/birth_date_balance.h"
 #include "common/messages.h"
 #include "common/program_paths.h"
 #include "common/ui/clickable_label.h"
 #include "common/ui/control_names.h"
 #include "common/ui/qt_text.h"
 #include "common/ui/result_list_model.h"
+#include "generation/favourable_element_boxes.h"
 #include "generation/generation_run.h"
 #include "generation/result_list.h"
 #include "generation/super_lucky.h"
@@ -123,6 +125,9 @@ GenerationController::GenerationController(QWidget* window) : QObject(window), w
         if (auto* box = bind<QCheckBox>(kMasterNames[master])) {
             connect(box, &QCheckBox::clicked, this, [this, master] { click_master(master); });
         }
+    }
+    if (auto* button = bind<QAbstractButton>(controls::kFavourableElementsButton)) {
+        connect(button, &QAbstractButton::clicked, this, [this] { set_boxes_from_birth_chart(); });
     }
     if (auto* label = bind<ClickableLabel>(controls::kGenerationCharacterLabel)) {
         connect(label, &ClickableLabel::released, this,
@@ -369,6 +374,13 @@ void GenerationController::write_element_boxes(const ElementBoxes& boxes) {
             }
         }
     }
+}
+
+bool GenerationController::set_boxes_from_birth_chart() {
+    const auto balance = birth_date_balance(window_);
+    if (!balance) return false;
+    write_element_boxes(boxes_for_favourable_elements(read_element_boxes(), balance->favourable));
+    return true;
 }
 
 void GenerationController::click_master(int master) {
