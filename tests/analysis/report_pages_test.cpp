@@ -84,7 +84,7 @@ TEST(NameReportPage, BlocksFollowEachOtherWithTheirFixedTexts) {
     const std::string page = report(marker_analysis());
     EXPECT_TRUE(in_order(
         page,
-        {"字意五行", kNote, "[ 结果来源于： 星禾宝宝取名软件 ]",
+        {"字意五行", kNote, "[ 结果来源于： 朗月宝宝取名软件 ]",
          // The five grid sections.
          "天格9101的解析：",
          "天格数是先祖留传下来的，其数理对人影响不大。（由于姓是固定的，所以天格也是固定的，不论凶"
