@@ -93,6 +93,9 @@ private:
     const VerdictMemo& verdicts_;
     int surname_characters_ = 0;
     std::array<const CharacterCacheEntry*, 2> surname_{nullptr, nullptr};
+    // The elements of the surname's characters as the surname is read; empty where the
+    // surname-reading table has none, and the cache's element stands.
+    std::array<std::string, 2> surname_elements_;
 };
 
 }  // namespace langyue

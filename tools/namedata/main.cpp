@@ -7,8 +7,9 @@
 // With --unihan, LM_CNWord is derived from the installed sources (Unihan files with
 // CJKRadicals.txt, OpenCC's tables, the Wubi-86 table, the phrase list) and the team's files
 // in --data (traditional_overrides.tsv, stroke_overrides.tsv, element_overrides.tsv,
-// char_meanings_*.tsv). With --poems (the quantangshi folder of chinese-poetry), LM_Poet and
-// LM_全唐诗 are derived from the Tang poems. Every other table is filled from the first
+// char_meanings_*.tsv, name_characters_*.tsv, name_readings.tsv), and LM_姓氏读音 from
+// surname_readings.tsv there. With --poems (the quantangshi folder of chinese-poetry),
+// LM_Poet and LM_全唐诗 are derived from the Tang poems. Every other table is filled from the first
 // --tables DIR that holds "<table>.tsv"; a table no folder holds stays empty.
 //
 // Every text must have a GBK form, since the program reads everything as GBK: a text without
@@ -25,6 +26,7 @@
 #include "tools/namedata/character_table.h"
 #include "tools/namedata/chinese_convert.h"
 #include "tools/namedata/poem_tables.h"
+#include "tools/namedata/surname_table.h"
 #include "tools/namedata/table_file.h"
 #include "tools/namedata/unihan.h"
 
@@ -65,7 +67,9 @@ bool generate(const Options& options, Generated& generated, std::string& error) 
         }
         const namedata::CharacterSources sources{&unihan, &convert, options.wubi,
                                                  options.phrases, options.data};
-        if (!namedata::build_character_rows(sources, generated["LM_CNWord"], error)) {
+        if (!namedata::build_character_rows(sources, generated["LM_CNWord"], error) ||
+            !namedata::build_surname_rows(unihan, options.data, generated["LM_姓氏读音"],
+                                          error)) {
             return false;
         }
     }
