@@ -68,6 +68,32 @@ TEST(KangxiStrokesTest, TraditionalCharactersFromTheirIndex) {
     }
 }
 
+TEST(KangxiStrokesTest, ARadicalsOwnCharacterCountsAsTheKangxiTableDoes) {
+    // Radicals whose count today differs from the Kangxi table's, written whole as their
+    // own character; a character that merely stands on a radical (王 on 玉) keeps its own.
+    struct Case {
+        char32_t character;
+        const char* index;
+        int total_strokes;
+        bool is_radical_character;
+        int strokes;
+    };
+    const Case cases[] = {
+        {U'鼎', "206.0", 12, true, 13}, {U'龜', "213.0", 17, true, 16},
+        {U'骨', "188.0", 9, true, 10},  {U'鬼', "194.0", 9, true, 10},
+        {U'瓦', "98.0", 4, true, 5},    {U'廴', "54.0", 2, true, 3},
+        {U'黃', "201.0", 12, true, 12}, {U'鼠', "208.0", 13, true, 13},
+        {U'王', "96.0", 4, false, 4},   {U'龟', "213'.0", 7, true, 7},
+        {U'鼐', "206.2", 14, false, 15},  // the radical counts in full inside a character too
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(kangxi_strokes(c.character, *parse_radical_stroke(c.index), c.total_strokes,
+                                 c.is_radical_character),
+                  c.strokes)
+            << c.index;
+    }
+}
+
 TEST(KangxiStrokesTest, NumeralsCountTheirValue) {
     const char32_t numerals[] = {U'一', U'二', U'三', U'四', U'五',
                                  U'六', U'七', U'八', U'九', U'十'};
