@@ -90,8 +90,10 @@ int analyse_name(const std::string& surname, const std::string& given, NameAnaly
     return hundredths / 100;
 }
 
-int score_name(const std::string& surname, const std::string& given, NameAnalysis& analysis) {
+int score_name(const std::string& surname, const std::string& given, NameAnalysis& analysis,
+               NameSex sex) {
     const int score = analyse_name(surname, given, analysis);
+    analysis.sex = sex;
     write_gbk_file(data_file("temp.html"), fill_name_report(analysis));
     return score;
 }

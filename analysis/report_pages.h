@@ -16,6 +16,11 @@ void replace_placeholder(std::string& page, const std::string& placeholder,
 // The name report of an analysis (GBK page text).
 std::string fill_name_report(const NameAnalysis& analysis);
 
+// The traditional note of a girl's report: the grid numbers 21, 23, 28 and 33 are held not to
+// suit girls' names. Names the grids (person, earth, total, outer; the heaven grid is the
+// surname's alone) that hold one; empty for a boy, an unknown sex, or when none does.
+std::string girls_number_note(const NameAnalysis& analysis);
+
 // The character page of one character, from its first LM_CNWord row (used unchanged; a
 // character without a row gets a page with empty fields).
 std::string fill_character_page(const std::string& character);
