@@ -1,5 +1,6 @@
-// Readings of the real database as users check them against dictionaries: every surname is
-// read as a surname, and every pool character carries the reading it has in names.
+// Readings and elements of the real database as users check them against dictionaries and
+// naming references: every surname is read as a surname, every pool character carries the
+// reading it has in names, and elements follow the references' convention.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -127,6 +128,40 @@ TEST(NameReadings, CharactersReadAsNamesUseThem) {
         // The plain reading and the initial follow the name reading.
         EXPECT_EQ(found[0][1], namedata::strip_tone_marks(reading)) << character;
     }
+}
+
+TEST(Elements, RadicalThenTheReferencesSoundConventionThenMeaning) {
+    const std::pair<const char*, const char*> cases[] = {
+        // j q under 木, h under 水, zh under 火, as naming references print them.
+        {"嘉", "木"}, {"佳", "木"}, {"建", "木"}, {"强", "木"}, {"琪", "木"}, {"红", "水"},
+        {"华", "水"}, {"宏", "水"}, {"志", "火"}, {"正", "火"}, {"宝", "水"}, {"信", "金"},
+        // Radicals of matter: plants and bamboo 木, the sun 火; jade is read by sound.
+        {"芳", "木"}, {"筱", "木"}, {"明", "火"}, {"晓", "火"}, {"琳", "火"}, {"瑞", "金"},
+        // Meaning first where the override list says so.
+        {"春", "木"}, {"峰", "土"}, {"川", "水"}, {"光", "火"}, {"冶", "金"},
+    };
+    for (const auto& [character, element] : cases) {
+        const auto found = rows(std::string("select 五行属性 from LM_CNWord where 汉字='") +
+                                character + "'");
+        ASSERT_EQ(found.size(), 1u) << character;
+        EXPECT_EQ(found[0][0], element) << character;
+    }
+}
+
+TEST(Elements, EveryPoolCharacterOfTheSunRadicalIsFire) {
+    std::map<std::string, Row> table;
+    for (Row& row : rows("select 汉字, 部首, 五行属性 from LM_CNWord where 部首='日'")) {
+        table.emplace(row[0], std::move(row));
+    }
+    size_t checked = 0;
+    for (const std::string& character : pool_characters()) {
+        const auto row = table.find(character);
+        if (row == table.end()) continue;
+        ++checked;
+        // 春 is 木 by the seasons of the five-element scheme.
+        EXPECT_EQ(row->second[2], character == "春" ? "木" : "火") << character;
+    }
+    EXPECT_GE(checked, 40u);
 }
 
 }  // namespace

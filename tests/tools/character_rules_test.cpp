@@ -160,13 +160,18 @@ TEST(ElementTest, RadicalDecidesBeforeInitial) {
     EXPECT_EQ(element_of(86, "r", true), "火");   // 然: 灬
     EXPECT_EQ(element_of(32, "k", true), "土");   // 坤: 土
     EXPECT_EQ(element_of(32, "", false), "土");
+    EXPECT_EQ(element_of(140, "f", true), "木");  // 芳: 艹
+    EXPECT_EQ(element_of(118, "x", true), "木");  // 筱: 竹
+    EXPECT_EQ(element_of(72, "x", true), "火");   // 晓: 日, the brightness rule
+    EXPECT_EQ(element_of(72, "m", true), "火");   // 明
 }
 
 TEST(ElementTest, InitialDecidesOtherwise) {
     const std::pair<const char*, const char*> cases[] = {
-        {"b", "水"}, {"p", "水"}, {"m", "水"}, {"f", "水"},  {"d", "火"},  {"t", "火"},
-        {"n", "火"}, {"l", "火"}, {"g", "木"}, {"k", "木"},  {"h", "木"},  {"j", "金"},
-        {"q", "金"}, {"x", "金"}, {"z", "金"}, {"c", "金"},  {"s", "金"},  {"zh", "金"},
+        // As the naming references have it: j q with g k under 木, h under 水, zh under 火.
+        {"b", "水"}, {"p", "水"}, {"m", "水"}, {"f", "水"},  {"h", "水"},  {"d", "火"},
+        {"t", "火"}, {"n", "火"}, {"l", "火"}, {"zh", "火"}, {"g", "木"},  {"k", "木"},
+        {"j", "木"}, {"q", "木"}, {"x", "金"}, {"z", "金"},  {"c", "金"},  {"s", "金"},
         {"ch", "金"}, {"sh", "金"}, {"r", "金"}, {"y", "土"}, {"w", "土"}, {"", "土"},
     };
     for (const auto& [initial, element] : cases) {

@@ -59,8 +59,9 @@ struct SyllableParts {
 SyllableParts split_syllable(std::string_view plain);
 
 // The five-element attribute ("金", "木", "水", "火" or "土"): a radical that names an
-// element decides (金 and 钅; 木; 水, 氵, 冫 and 雨; 火 and 灬; 土); otherwise the initial:
-// b p m f 水; d t n l 火; g k h 木; j q x z c s zh ch sh r 金; zero initial, y and w 土.
+// element or its matter decides (金 and 钅; 木, 艹 and 竹; 水, 氵, 冫 and 雨; 火, 灬 and 日;
+// 土); otherwise the initial, as naming references assign it: b p m f h 水; d t n l zh 火;
+// g k j q 木; x z c s ch sh r 金; zero initial, y and w 土.
 // Empty when neither the radical nor a reading is known.
 std::string element_of(int radical, std::string_view initial, bool has_reading);
 
