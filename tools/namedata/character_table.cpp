@@ -234,8 +234,7 @@ bool build_character_rows(const CharacterSources& sources,
     std::map<std::string, std::string> element_overrides;
     std::map<std::string, std::string> meanings;
     std::map<std::string, std::string> stroke_overrides;  // traditional form → Kangxi count
-    // The reading a character has in names: the name-character lists first, then the short
-    // list of name readings that stands in for characters those lists do not cover yet.
+    // The reading a character has in names, from the name-character lists.
     std::map<std::string, std::string> name_readings;
     if (!read_keyed_files(files_named(sources.data_dir, "traditional_overrides"), "繁体",
                           traditional_overrides, error) ||
@@ -246,8 +245,6 @@ bool build_character_rows(const CharacterSources& sources,
         !read_keyed_files(files_named(sources.data_dir, "char_meanings"), "基本解释", meanings,
                           error) ||
         !read_keyed_files(files_named(sources.data_dir, "name_characters"), "名用读音",
-                          name_readings, error) ||
-        !read_keyed_files(files_named(sources.data_dir, "name_readings"), "名用读音",
                           name_readings, error)) {
         return false;
     }

@@ -7,7 +7,7 @@
 // With --unihan, LM_CNWord is derived from the installed sources (Unihan files with
 // CJKRadicals.txt, OpenCC's tables, the Wubi-86 table, the phrase list) and the team's files
 // in --data (traditional_overrides.tsv, stroke_overrides.tsv, element_overrides.tsv,
-// char_meanings_*.tsv, name_characters_*.tsv, name_readings.tsv), and LM_姓氏读音 from
+// char_meanings_*.tsv, name_characters_*.tsv), and LM_姓氏读音 from
 // surname_readings.tsv there. With --poems (the quantangshi folder of chinese-poetry),
 // LM_Poet and LM_全唐诗 are derived from the Tang poems. Every other table is filled from the first
 // --tables DIR that holds "<table>.tsv"; a table no folder holds stays empty.
