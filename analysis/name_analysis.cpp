@@ -3,7 +3,7 @@
 #include "analysis/report_pages.h"
 #include "analysis/surname_reading.h"
 #include "analysis/verdict.h"
-#include "app/program_paths.h"
+#include "common/program_paths.h"
 #include "text/gbk.h"
 #include "text/split_characters.h"
 
@@ -59,9 +59,10 @@ int analyse_name(const std::string& surname, const std::string& given, NameAnaly
 
     const int surname_count = static_cast<int>(sur.size());
     const int given_count = static_cast<int>(giv.size());
-    analysis.grids = compute_grids(slot_facts[0].traditional_strokes, slot_facts[1].traditional_strokes,
-                                   slot_facts[2].traditional_strokes, slot_facts[3].traditional_strokes,
-                                   surname_count, given_count);
+    analysis.grids =
+        compute_grids(slot_facts[0].traditional_strokes, slot_facts[1].traditional_strokes,
+                      slot_facts[2].traditional_strokes, slot_facts[3].traditional_strokes,
+                      surname_count, given_count);
     for (const SlotFacts& slot : slot_facts) {
         analysis.simplified_total += slot.simplified_strokes;
         analysis.element_string += slot.element;
@@ -162,8 +163,7 @@ void CandidateRater::fill_record(const std::string& candidate, NameAnalysis& rec
 }
 
 int rate_candidate(const std::string& surname, const std::string& candidate,
-                   const CharacterCache& cache, const VerdictMemo& verdicts,
-                   NameAnalysis& record) {
+                   const CharacterCache& cache, const VerdictMemo& verdicts, NameAnalysis& record) {
     const CandidateRater rater(surname, cache, verdicts);
     rater.fill_record(candidate, record);
     return rater.rate_hundredths(candidate) / 100;

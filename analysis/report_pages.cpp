@@ -4,8 +4,8 @@
 #include <unordered_map>
 
 #include "analysis/name_analysis.h"
-#include "app/embedded_resources.h"
-#include "app/program_paths.h"
+#include "common/embedded_resources.h"
+#include "common/program_paths.h"
 #include "db/name_database.h"
 #include "db/table_definitions.h"
 #include "text/gbk.h"
@@ -90,17 +90,23 @@ std::string fill_name_report(const NameAnalysis& analysis) {
             if (i >= characters.size()) return {};
             const SlotFacts& slot = analysis.slot_facts[first + i];
             switch (field) {
-                case 0: return characters[i];
-                case 1: return slot.traditional_form;
-                case 2: return number_text(slot.simplified_strokes);
-                case 3: return number_text(slot.traditional_strokes);
-                case 4: return slot.element;
-                default: return slot.pinyin;
+                case 0:
+                    return characters[i];
+                case 1:
+                    return slot.traditional_form;
+                case 2:
+                    return number_text(slot.simplified_strokes);
+                case 3:
+                    return number_text(slot.traditional_strokes);
+                case 4:
+                    return slot.element;
+                default:
+                    return slot.pinyin;
             }
         };
         const std::string fields[] = {"{简体" + part + "#}",     "{繁体" + part + "#}",
                                       "{简体" + part + "#笔划}", "{繁体" + part + "#笔划}",
-                                      "{" + part + "#五行}",      "{" + part + "#拼音}"};
+                                      "{" + part + "#五行}",     "{" + part + "#拼音}"};
         for (int field = 0; field < 6; ++field) {
             for (size_t i = 0; i < 2; ++i) {
                 std::string placeholder = fields[field];
@@ -119,8 +125,11 @@ std::string fill_name_report(const NameAnalysis& analysis) {
         int number;
         size_t index;  // into readings and grid_elements (heaven, person, earth, total, outer)
     };
-    const Grid grids[] = {{"人格", g.person, 1}, {"天格", g.heaven, 0}, {"地格", g.earth, 2},
-                          {"总格", g.total, 3},  {"外格", g.outer, 4}};
+    const Grid grids[] = {{"人格", g.person, 1},
+                          {"天格", g.heaven, 0},
+                          {"地格", g.earth, 2},
+                          {"总格", g.total, 3},
+                          {"外格", g.outer, 4}};
     const auto each = [&](const char* suffix, auto value) {
         for (const Grid& grid : grids) {
             page.set("{" + std::string(grid.name) + suffix + "}", value(grid));

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "analysis/name_analysis.h"
-#include "app/program_paths.h"
+#include "common/program_paths.h"
 #include "db/load_name_database.h"
 #include "tests/test_support.h"
 #include "text/gbk.h"

@@ -14,7 +14,7 @@
 #include "analysis/character_facts.h"
 #include "analysis/readings.h"
 #include "analysis/verdict.h"
-#include "app/program_paths.h"
+#include "common/program_paths.h"
 #include "db/load_name_database.h"
 #include "generation/candidates.h"
 #include "generation/fill_result_list.h"
@@ -98,10 +98,12 @@ void baseline(benchmark::State& state, const std::vector<std::string>& pool) {
     verdicts.load();
     std::vector<int> weight[5];  // weight × factor of each grid number, per grid
     for (int g = 0; g < 5; ++g) {
-        for (int n = 0; n < 200; ++n) weight[g].push_back(kGridWeights[g] * verdicts.number_factor(n));
+        for (int n = 0; n < 200; ++n)
+            weight[g].push_back(kGridWeights[g] * verdicts.number_factor(n));
     }
     std::vector<int> strokes;
-    for (size_t i = 0; i < pool.size(); ++i) strokes.push_back(cache.entries()[i].traditional_strokes);
+    for (size_t i = 0; i < pool.size(); ++i)
+        strokes.push_back(cache.entries()[i].traditional_strokes);
     const int s = surname->traditional_strokes;
     long listed = 0;
     for (auto _ : state) {
@@ -109,12 +111,12 @@ void baseline(benchmark::State& state, const std::vector<std::string>& pool) {
         for (int a : strokes) {
             for (int b : strokes) {
                 const int person = s + a, earth = a + b, total = s + a + b, outer = b + 1;
-                const int sum = weight[0][s + 1] + weight[1][person] + weight[2][earth] +
-                                weight[3][total] + weight[4][outer] +
-                                kGridWeights[5] * verdicts.pattern_factor(
-                                                      number_element_of((s + 1) % 10),
-                                                      number_element_of(person % 10),
-                                                      number_element_of(earth % 10));
+                const int sum =
+                    weight[0][s + 1] + weight[1][person] + weight[2][earth] + weight[3][total] +
+                    weight[4][outer] +
+                    kGridWeights[5] * verdicts.pattern_factor(number_element_of((s + 1) % 10),
+                                                              number_element_of(person % 10),
+                                                              number_element_of(earth % 10));
                 listed += sum >= 9000;
             }
         }
@@ -179,4 +181,3 @@ BENCHMARK(BM_SuperLuckyListing)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace langyue
-

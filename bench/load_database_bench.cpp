@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "app/program_paths.h"
+#include "common/program_paths.h"
 #include "db/load_name_database.h"
 #include "tests/test_support.h"
 

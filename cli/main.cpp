@@ -2,8 +2,8 @@
 #include <cstdio>
 #include <map>
 
-#include "app/program_paths.h"
 #include "cli/command_registry.h"
+#include "common/program_paths.h"
 #include "db/load_name_database.h"
 
 namespace langyue::cli {

@@ -1,7 +1,7 @@
 #include "db/load_name_database.h"
 
-#include "app/messages.h"
-#include "app/program_paths.h"
+#include "common/messages.h"
+#include "common/program_paths.h"
 #include "db/table_definitions.h"
 #include "text/gbk.h"
 

@@ -23,12 +23,18 @@ class GuardedSink : public GenerationSink {
 public:
     GuardedSink(GenerationSink& sink, const RunControl& control) : sink_(sink), control_(control) {}
 
-    void waiting_window_shown() override { if (live()) sink_.waiting_window_shown(); }
-    void waiting_window_closed() override { if (live()) sink_.waiting_window_closed(); }
+    void waiting_window_shown() override {
+        if (live()) sink_.waiting_window_shown();
+    }
+    void waiting_window_closed() override {
+        if (live()) sink_.waiting_window_closed();
+    }
     void control_enabled(RunControlId control, bool enabled) override {
         if (live()) sink_.control_enabled(control, enabled);
     }
-    void page_shown(int page) override { if (live()) sink_.page_shown(page); }
+    void page_shown(int page) override {
+        if (live()) sink_.page_shown(page);
+    }
     void rows_inserted(ResultList list, int count) override {
         if (live()) sink_.rows_inserted(list, count);
     }
@@ -38,17 +44,27 @@ public:
     void rows_trimmed(ResultList list, int remaining) override {
         if (live()) sink_.rows_trimmed(list, remaining);
     }
-    void rows_sorted(ResultList list) override { if (live()) sink_.rows_sorted(list); }
-    void rows_renumbered(ResultList list) override { if (live()) sink_.rows_renumbered(list); }
-    void classic_text(const std::string& text) override { if (live()) sink_.classic_text(text); }
-    void poem_names_tab_shown() override { if (live()) sink_.poem_names_tab_shown(); }
+    void rows_sorted(ResultList list) override {
+        if (live()) sink_.rows_sorted(list);
+    }
+    void rows_renumbered(ResultList list) override {
+        if (live()) sink_.rows_renumbered(list);
+    }
+    void classic_text(const std::string& text) override {
+        if (live()) sink_.classic_text(text);
+    }
+    void poem_names_tab_shown() override {
+        if (live()) sink_.poem_names_tab_shown();
+    }
     void english_row_added(const EnglishNameRow& row) override {
         if (live()) sink_.english_row_added(row);
     }
     MessageAnswer message(const Message& message) override {
         return live() ? sink_.message(message) : MessageAnswer::kCancel;
     }
-    void flush() override { if (live()) sink_.flush(); }
+    void flush() override {
+        if (live()) sink_.flush();
+    }
 
 private:
     bool live() const { return !control_.cancelled(); }
@@ -68,15 +84,17 @@ struct Run {
         waiting_open = false;
         sink.waiting_window_closed();
     }
-    void enable(RunControlId control, bool enabled = true) { sink.control_enabled(control, enabled); }
+    void enable(RunControlId control, bool enabled = true) {
+        sink.control_enabled(control, enabled);
+    }
     void show(const std::string& text, MessageIcon icon) {
         sink.message({text, gbk("提示"), icon, MessageButtons::kOk});
         yield();
     }
 };
 
-// Step 6: one entry per pool character in pool order, then the surname's characters, then
-// the fixed generation character when there is one; a yield after each character.
+// The character cache: one entry per pool character in pool order, then the surname's characters,
+// then the fixed generation character when there is one; a yield after each character.
 void fill_cache(Run& run, CharacterCache& cache, const std::vector<std::string>& pool,
                 const std::string* fixed_character) {
     for (const std::string& character : pool) {
@@ -98,22 +116,24 @@ void run_high_score(Run& run) {
     run.enable(RunControlId::kHighPause, false);
     run.enable(RunControlId::kHighRegenerate, false);
     run.enable(RunControlId::kHighExport, false);
-    run.sink.page_shown(kPageHighScore);
+    run.sink.page_shown(kHighScorePage);
 
     const std::vector<std::string> pool = high_score_pool(in.sex, in.given_length, in.seed);
 
     using State = GenerationCharacterSetting::State;
     const GenerationCharacterSetting& setting = in.generation_character;
     const std::string* fixed = nullptr;
-    if (in.given_length == 2 && setting.state == State::kSecondFixed) fixed = &setting.second_character;
-    if (in.given_length == 2 && setting.state == State::kThirdFixed) fixed = &setting.third_character;
+    if (in.given_length == 2 && setting.state == State::kSecondFixed)
+        fixed = &setting.second_character;
+    if (in.given_length == 2 && setting.state == State::kThirdFixed)
+        fixed = &setting.third_character;
     if (in.given_length != 2) run.show(one_character_message(), MessageIcon::kInformation);
     CharacterCache cache;
     fill_cache(run, cache, pool, fixed);
 
     const CandidateList candidates =
-        build_pair_candidates(pool, usable_characters(cache, pool.size()), in.given_length,
-                              setting, [&run] { run.yield(); });
+        build_pair_candidates(pool, usable_characters(cache, pool.size()), in.given_length, setting,
+                              [&run] { run.yield(); });
 
     VerdictMemo verdicts;
     verdicts.load();
@@ -166,11 +186,12 @@ void run_super_lucky(Run& run) {
 
 void run_classic(Run& run) {
     const GenerationInputs& in = run.inputs;
-    run.sink.page_shown(kPageClassic);
+    run.sink.page_shown(kClassicPage);
     run.sink.classic_text({});
     std::vector<std::string> entries = classic_entries(in.sex, in.given_length);
     shuffle_entries(entries, in.seed);
-    run.sink.classic_text(classic_text(in.surname, entries, in.given_length, [&run] { run.yield(); }));
+    run.sink.classic_text(
+        classic_text(in.surname, entries, in.given_length, [&run] { run.yield(); }));
 }
 
 // English mode: the list is filled here and no pool is built; the waiting window closes
@@ -202,15 +223,23 @@ void generation_run(const GenerationInputs& inputs, GenerationSink& target, RunC
             run.show(missing_surname_message(), MessageIcon::kNone);
         } else {
             switch (inputs.mode) {
-                case GenerationMode::kHighScore: run_high_score(run); break;
-                case GenerationMode::kClassic: run_classic(run); break;
-                case GenerationMode::kSuperLucky: run_super_lucky(run); break;
+                case GenerationMode::kHighScore:
+                    run_high_score(run);
+                    break;
+                case GenerationMode::kClassic:
+                    run_classic(run);
+                    break;
+                case GenerationMode::kSuperLucky:
+                    run_super_lucky(run);
+                    break;
                 case GenerationMode::kPoetry:
                 case GenerationMode::kCombination:
                 case GenerationMode::kNickname:
                     run_character_mode(inputs, sink, yield, [&run] { run.close_waiting(); });
                     break;
-                case GenerationMode::kEnglish: run_english(run); break;
+                case GenerationMode::kEnglish:
+                    run_english(run);
+                    break;
             }
         }
     } catch (const RunCancelled&) {

@@ -5,7 +5,8 @@
 
 #include <string>
 
-#include "app/messages.h"
+#include "common/main_page.h"
+#include "common/messages.h"
 #include "generation/english_names.h"
 #include "generation/result_list.h"
 
@@ -26,9 +27,6 @@ enum class RunControlId {
     kSuperExport,       // 按钮_超吉导出
     kNicknameGenerate,  // 按钮_起小名
 };
-
-// Pages of the main tab control 高级选择夹1 that runs show.
-enum GenerationPage { kPageHighScore = 1, kPageSuperLucky = 9, kPageClassic = 10 };
 
 class GenerationSink {
 public:

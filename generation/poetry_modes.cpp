@@ -49,20 +49,33 @@ CandidateList build_nickname_candidates(const std::vector<std::string>& pool,
     list.pieces = pool;
     std::int32_t extra = -1;
     switch (style) {
-        case NicknameStyle::kDoubled: break;
-        case NicknameStyle::kXiaoBefore: extra = list.add_piece(gbk("小")); break;
-        case NicknameStyle::kErAfter: extra = list.add_piece(gbk("儿")); break;
-        case NicknameStyle::kABefore: extra = list.add_piece(gbk("阿")); break;
+        case NicknameStyle::kDoubled:
+            break;
+        case NicknameStyle::kXiaoBefore:
+            extra = list.add_piece(gbk("小"));
+            break;
+        case NicknameStyle::kErAfter:
+            extra = list.add_piece(gbk("儿"));
+            break;
+        case NicknameStyle::kABefore:
+            extra = list.add_piece(gbk("阿"));
+            break;
     }
     list.items.reserve(pool.size());
     for (size_t i = 0; i < pool.size(); ++i) {
         if (!usable[i]) continue;
         const auto c = static_cast<std::int32_t>(i);
         switch (style) {
-            case NicknameStyle::kDoubled: list.add(c, c); break;
-            case NicknameStyle::kErAfter: list.add(c, extra); break;
+            case NicknameStyle::kDoubled:
+                list.add(c, c);
+                break;
+            case NicknameStyle::kErAfter:
+                list.add(c, extra);
+                break;
             case NicknameStyle::kXiaoBefore:
-            case NicknameStyle::kABefore: list.add(extra, c); break;
+            case NicknameStyle::kABefore:
+                list.add(extra, c);
+                break;
         }
     }
     return list;
@@ -70,7 +83,7 @@ CandidateList build_nickname_candidates(const std::vector<std::string>& pool,
 
 void run_character_mode(const GenerationInputs& in, GenerationSink& sink, YieldPoint& yield,
                         const std::function<void()>& close_waiting) {
-    // Step 5: the preparation of the mode.
+    // The preparation of the mode.
     std::vector<std::string> pool;
     ResultList list = ResultList::kNickname;
     const bool nickname = in.mode == GenerationMode::kNickname;
@@ -85,7 +98,7 @@ void run_character_mode(const GenerationInputs& in, GenerationSink& sink, YieldP
         pool = nickname_pool(in.surname);
     }
 
-    // Step 6: one cache entry per pool element; in poetry and combination mode the fixed
+    // The character cache: one entry per pool element; in poetry and combination mode the fixed
     // generation character follows with two-character names.
     using State = GenerationCharacterSetting::State;
     const GenerationCharacterSetting& setting = in.generation_character;
@@ -95,8 +108,8 @@ void run_character_mode(const GenerationInputs& in, GenerationSink& sink, YieldP
         if (setting.state == State::kThirdFixed) fixed = &setting.third_character;
     }
     if (!nickname && in.given_length != 2) {
-        sink.message({one_character_message(), gbk("提示"), MessageIcon::kInformation,
-                      MessageButtons::kOk});
+        sink.message(
+            {one_character_message(), gbk("提示"), MessageIcon::kInformation, MessageButtons::kOk});
         yield();
     }
     CharacterCache cache;
@@ -109,21 +122,21 @@ void run_character_mode(const GenerationInputs& in, GenerationSink& sink, YieldP
         yield();
     }
 
-    // Step 7: the candidates, from usable characters only, in pool order.
+    // The candidates, from usable characters only, in pool order.
     const std::vector<char> usable = usable_characters(cache, pool.size());
     CandidateList candidates;
     if (nickname) {
         candidates = build_nickname_candidates(pool, usable, in.nickname_style);
         if (!candidates.empty()) sink.control_enabled(RunControlId::kNicknameGenerate, false);
     } else {
-        candidates = build_pair_candidates(pool, usable, in.given_length, setting,
-                                           [&yield] { yield(); });
+        candidates =
+            build_pair_candidates(pool, usable, in.given_length, setting, [&yield] { yield(); });
     }
 
-    // Step 8: the user watches the list fill.
+    // The waiting window closes: the user watches the list fill.
     close_waiting();
 
-    // Step 9: every candidate without the surname is listed, best first.
+    // The listing: every candidate without the surname is listed, best first.
     VerdictMemo verdicts;
     verdicts.load();
     ListingPlan plan;

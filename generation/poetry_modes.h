@@ -34,7 +34,7 @@ std::vector<std::string> nickname_pool(const std::string& surname);
 CandidateList build_nickname_candidates(const std::vector<std::string>& pool,
                                         const std::vector<char>& usable, NicknameStyle style);
 
-// Steps 5 to 9 of generation_run in poetry, combination or nickname mode: the preparation,
+// generation_run in poetry, combination or nickname mode, from the preparation on:
 // the character cache, the candidates, `close_waiting`, and the listing with threshold 0 and
 // the number of candidates as capacity.
 void run_character_mode(const GenerationInputs& inputs, GenerationSink& sink, YieldPoint& yield,

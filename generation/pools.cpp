@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "app/embedded_resources.h"
+#include "common/embedded_resources.h"
 #include "text/gbk.h"
 #include "text/split_characters.h"
 
@@ -13,13 +13,20 @@ constexpr size_t kPoolCount = 7;
 
 const char* resource_of(Pool pool) {
     switch (pool) {
-        case Pool::kBoysCharacters: return "pools/boys_characters.txt";
-        case Pool::kGirlsCharacters: return "pools/girls_characters.txt";
-        case Pool::kClassicBoysCharacters: return "pools/classic_boys_characters.txt";
-        case Pool::kClassicGirlsCharacters: return "pools/classic_girls_characters.txt";
-        case Pool::kClassicBoysNames: return "pools/classic_boys_names.txt";
-        case Pool::kClassicGirlsNames: return "pools/classic_girls_names.txt";
-        case Pool::kNicknameCharacters: break;
+        case Pool::kBoysCharacters:
+            return "pools/boys_characters.txt";
+        case Pool::kGirlsCharacters:
+            return "pools/girls_characters.txt";
+        case Pool::kClassicBoysCharacters:
+            return "pools/classic_boys_characters.txt";
+        case Pool::kClassicGirlsCharacters:
+            return "pools/classic_girls_characters.txt";
+        case Pool::kClassicBoysNames:
+            return "pools/classic_boys_names.txt";
+        case Pool::kClassicGirlsNames:
+            return "pools/classic_girls_names.txt";
+        case Pool::kNicknameCharacters:
+            break;
     }
     return "";
 }

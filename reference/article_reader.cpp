@@ -1,8 +1,8 @@
 #include "reference/article_reader.h"
 
 #include "analysis/report_pages.h"
-#include "app/embedded_resources.h"
-#include "app/program_paths.h"
+#include "common/embedded_resources.h"
+#include "common/program_paths.h"
 #include "db/name_database.h"
 #include "text/gbk.h"
 

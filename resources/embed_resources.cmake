@@ -4,7 +4,7 @@
 file(GLOB_RECURSE files RELATIVE ${ROOT} ${ROOT}/pools/* ${ROOT}/templates/*)
 list(SORT files)
 set(body "// Generated from resources/ by embed_resources.cmake; do not edit.\n")
-string(APPEND body "#include \"app/embedded_resources.h\"\n\n#include <map>\n#include <string>\n\n")
+string(APPEND body "#include \"common/embedded_resources.h\"\n\n#include <map>\n#include <string>\n\n")
 string(APPEND body "namespace langyue {\nnamespace {\n")
 set(index 0)
 set(entries "")

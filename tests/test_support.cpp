@@ -1,5 +1,6 @@
 #include "tests/test_support.h"
 
+#include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
 
@@ -11,12 +12,10 @@
 #include <random>
 #include <sstream>
 
-#include "app/program_paths.h"
+#include "common/program_paths.h"
 #include "db/load_name_database.h"
 #include "db/table_definitions.h"
 #include "text/gbk.h"
-
-#include <gtest/gtest.h>
 
 namespace fs = std::filesystem;
 
@@ -82,7 +81,8 @@ CliOutput run_cli(const std::string& arguments, const std::string& input) {
     CliOutput run;
     FILE* pipe = popen(command.c_str(), "r");
     std::array<char, 4096> buffer{};
-    while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) run.text.append(buffer.data(), n);
+    while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe))
+        run.text.append(buffer.data(), n);
     const int status = pclose(pipe);
     run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;

@@ -7,6 +7,8 @@
 #include <QStyle>
 #include <QToolBar>
 
+#include "common/ui/control_names.h"
+
 namespace langyue {
 namespace {
 
@@ -18,12 +20,12 @@ constexpr int kStatusBarHeight = 22;
 QString DetailWindowFrame::window_caption() { return QStringLiteral("姓名详细解释"); }
 
 DetailWindowFrame::DetailWindowFrame(QWidget* parent) : QWidget(parent, Qt::Window) {
-    setObjectName(QStringLiteral("LumettoConten"));
+    setObjectName(controls::kDetailWindow);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(window_caption());
 
     toolbar_ = new QToolBar(this);
-    toolbar_->setObjectName(QStringLiteral("工具条1"));
+    toolbar_->setObjectName(controls::kToolbar);
     toolbar_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     toolbar_->setIconSize(QSize(20, 20));
     toolbar_->setMovable(false);
@@ -49,11 +51,11 @@ DetailWindowFrame::DetailWindowFrame(QWidget* parent) : QWidget(parent, Qt::Wind
     }
 
     separator_ = new QGroupBox(this);
-    separator_->setObjectName(QStringLiteral("分组框4"));
+    separator_->setObjectName(controls::kGroup4);
     separator_->setFlat(true);
 
     status_bar_ = new QStatusBar(this);
-    status_bar_->setObjectName(QStringLiteral("状态条1"));
+    status_bar_->setObjectName(controls::kStatusBar);
     status_bar_->setSizeGripEnabled(true);
 
     move(50, 50);

@@ -2,8 +2,9 @@
 
 #include <QTabWidget>
 
-#include "app/program_paths.h"
-#include "app/ui/html_view.h"
+#include "common/program_paths.h"
+#include "common/ui/control_names.h"
+#include "common/ui/html_view.h"
 
 namespace langyue {
 namespace {
@@ -19,11 +20,11 @@ QString detail_page_file(int tab) {
 
 NameDetailWindow::NameDetailWindow(QWidget* parent) : DetailWindowFrame(parent) {
     tabs_ = new QTabWidget(this);
-    tabs_->setObjectName(QStringLiteral("高级选择夹1"));
+    tabs_->setObjectName(controls::kMainPages);
     for (int tab = 0; tab < kTabCount; ++tab) {
         auto* page = new QWidget;
         auto* view = new HtmlView(page);
-        view->setObjectName(QStringLiteral("网页浏览框%1").arg(tab + 1));
+        view->setObjectName(controls::kHtmlViewPrefix + QString::number(tab + 1));
         view->setGeometry(1, 1, 849, 403);
         views_[static_cast<size_t>(tab)] = view;
         tabs_->addTab(page, tab == 0 ? window_caption() : QString::number(tab));

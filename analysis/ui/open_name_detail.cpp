@@ -9,19 +9,19 @@
 #include "analysis/name_analysis.h"
 #include "analysis/report_pages.h"
 #include "analysis/ui/name_detail_window.h"
-#include "app/ui/qt_text.h"
-#include "generation/ui/result_list_model.h"
+#include "common/ui/control_names.h"
+#include "common/ui/qt_text.h"
+#include "common/ui/result_list_model.h"
 #include "text/split_characters.h"
 
 namespace langyue {
 namespace {
 
-const QString kResultLists[] = {
-    QStringLiteral("超级列表框_高分起名"), QStringLiteral("超级列表框_超吉起名"),
-    QStringLiteral("超级列表框_组合列表"), QStringLiteral("超级列表框_诗名列表"),
-    QStringLiteral("超级列表框_小名列表")};
-const QString kRecordsList = QStringLiteral("超级列表框_记录列表");
-const QString kScoringList = QStringLiteral("超级列表框_评分列表");
+const QString kResultLists[] = {controls::kHighScoreList, controls::kSuperLuckyList,
+                                controls::kCombinationList, controls::kPoemNamesList,
+                                controls::kNicknameList};
+const QString kRecordsList = controls::kRecordsList;
+const QString kScoringList = controls::kScoringList;
 
 // The one name detail window; reused while it is open.
 QPointer<NameDetailWindow>& open_window() {
@@ -70,7 +70,7 @@ std::string given_name_of_result(const std::string& full_name, const std::string
 
 NameSex chosen_sex(const QWidget* main_window) {
     const auto* box =
-        main_window ? main_window->findChild<QComboBox*>(QStringLiteral("组合框_性别")) : nullptr;
+        main_window ? main_window->findChild<QComboBox*>(controls::kSexCombo) : nullptr;
     if (!box) return NameSex::kUnknown;
     if (box->currentText() == QStringLiteral("女")) return NameSex::kGirl;
     if (box->currentText() == QStringLiteral("男")) return NameSex::kBoy;
@@ -129,7 +129,7 @@ NameDetailWindow* open_name_detail(QAbstractItemView* list, const NamingRecordAd
     }
     if (!is_result_list(list_name)) return nullptr;
 
-    const auto* surname_box = main_window->findChild<QLineEdit*>(QStringLiteral("编辑框_姓氏"));
+    const auto* surname_box = main_window->findChild<QLineEdit*>(controls::kSurnameEdit);
     const std::string surname = surname_box ? to_gbk(surname_box->text()) : std::string();
     const std::string given = given_name_of_result(to_gbk(name), surname);
     NameDetailWindow* window =

@@ -1,7 +1,8 @@
 #include "analysis/ui/page_detail_window.h"
 
-#include "app/program_paths.h"
-#include "app/ui/html_view.h"
+#include "common/program_paths.h"
+#include "common/ui/control_names.h"
+#include "common/ui/html_view.h"
 
 namespace langyue {
 
@@ -10,7 +11,7 @@ PageDetailWindow::PageDetailWindow(const QString& caption, const QString& page_p
     : DetailWindowFrame(parent) {
     setWindowTitle(caption);
     view_ = new HtmlView(this);
-    view_->setObjectName(QStringLiteral("网页浏览框1"));
+    view_->setObjectName(controls::kPoemView);
     view_->setGeometry(0, 40, 864, 440);
     place_content(width(), height());
     view_->open_page(page_path);

@@ -6,19 +6,20 @@
 
 #include "analysis/name_analysis.h"
 #include "analysis/ui/open_name_detail.h"
-#include "app/messages.h"
-#include "app/ui/qt_text.h"
-#include "generation/ui/result_list_model.h"
+#include "common/messages.h"
+#include "common/ui/control_names.h"
+#include "common/ui/qt_text.h"
+#include "common/ui/result_list_model.h"
 #include "text/gbk.h"
 #include "text/split_characters.h"
 
 namespace langyue {
 namespace {
 
-const QString kSurnameBox = QStringLiteral("编辑框_评分姓氏");
-const QString kGivenBox = QStringLiteral("编辑框_评分名字");
-const QString kScoreButton = QStringLiteral("按钮_评分");
-const QString kScoringList = QStringLiteral("超级列表框_评分列表");
+const QString kSurnameBox = controls::kScoringSurnameEdit;
+const QString kGivenBox = controls::kScoringGivenNameEdit;
+const QString kScoreButton = controls::kScoringButton;
+const QString kScoringList = controls::kScoringList;
 
 // A box's text as GBK when it holds at least one character (a text of blanks holds none).
 std::string typed_text(const QLineEdit* box) {

@@ -15,20 +15,22 @@
 #include <thread>
 
 #include "analysis/ui/score_typed_name.h"
-#include "app/ui/control_factory.h"
-#include "app/ui/date_lists.h"
 #include "app/ui/main_pages.h"
-#include "app/ui/mode_hints.h"
-#include "app/ui/program_images.h"
 #include "app/ui/single_instance.h"
+#include "common/ui/control_factory.h"
+#include "common/ui/control_names.h"
+#include "common/ui/date_lists.h"
+#include "common/ui/program_images.h"
+#include "common/ui/result_list_model.h"
 #include "db/load_name_database.h"
 #include "generation/ui/character_mode_pages.h"
-#include "generation/ui/result_list_model.h"
+#include "generation/ui/generation_controller.h"
+#include "generation/ui/mode_hints.h"
 
 namespace langyue {
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
-    setObjectName(QStringLiteral("LumettoMain"));
+    setObjectName(controls::kMainWindow);
     setWindowTitle(QStringLiteral("朗月宝宝取名软件V1.1"));
     setWindowIcon(window_icon());
     resize(729, 513);
@@ -52,15 +54,15 @@ void MainWindow::build_central_area() {
     column->setSpacing(4);
 
     // 分组框4: a thin rule between the toolbar and the pages.
-    QGroupBox* rule = make_group("分组框4");
+    QGroupBox* rule = make_group(controls::kGroup4);
     rule->setFixedHeight(4);
     rule->setFlat(true);
     column->addWidget(rule);
 
     pages_ = new QTabWidget;
-    pages_->setObjectName(QStringLiteral("高级选择夹1"));
-    // Narrow tab padding (over the skin's own), so that the eleven titles fit the designed
-    // width.
+    pages_->setObjectName(controls::kMainPages);
+    // Narrow tab padding (over the skin's own), so that the eleven titles fit the
+    // window's width.
     pages_->setStyleSheet(
         QStringLiteral("QTabWidget#高级选择夹1 > QTabBar::tab { padding: 4px 6px; }"));
     pages_->addTab(build_mode_page(), QStringLiteral("模式选择"));
@@ -80,38 +82,37 @@ void MainWindow::build_central_area() {
 
 void MainWindow::build_status_bar() {
     QStatusBar* bar = statusBar();
-    bar->setObjectName(QStringLiteral("状态条1"));
+    bar->setObjectName(controls::kStatusBar);
     bar->setSizeGripEnabled(true);
     status_picture_ = new QLabel;
-    status_picture_->setObjectName(QStringLiteral("状态条1_图片"));
+    status_picture_->setObjectName(controls::kStatusBarImage);
     status_picture_->setFixedSize(18, 18);
     status_label_ = new QLabel;
-    status_label_->setObjectName(QStringLiteral("状态条1_文本"));
+    status_label_->setObjectName(controls::kStatusBarText);
     bar->addWidget(status_picture_);
     bar->addWidget(status_label_, 1);
 }
 
 void MainWindow::connect_lists() {
     // A double-click on a Chinese name opens its detail; on an English name, plays it.
-    for (const char* name : {"超级列表框_高分起名", "超级列表框_超吉起名", "超级列表框_诗名列表",
-                             "超级列表框_组合列表", "超级列表框_小名列表",
-                             "超级列表框_评分列表"}) {
+    for (const char* name :
+         {controls::kHighScoreList, controls::kSuperLuckyList, controls::kPoemNamesList,
+          controls::kCombinationList, controls::kNicknameList, controls::kScoringList}) {
         QTableView* view = list_view(QString::fromUtf8(name));
         connect(view, &QTableView::doubleClicked, this, [this, view] { open_name_detail(view); });
     }
-    connect(list_view(QStringLiteral("超级列表框_记录列表")), &QTableView::doubleClicked, this,
+    connect(list_view(controls::kRecordsList), &QTableView::doubleClicked, this,
             &MainWindow::open_naming_record);
-    connect(list_view(QStringLiteral("超级列表框_英文列表")), &QTableView::doubleClicked, this,
+    connect(list_view(controls::kEnglishList), &QTableView::doubleClicked, this,
             &MainWindow::play_english_name);
 
-    QTableView* records = list_view(QStringLiteral("超级列表框_记录列表"));
-    records_menu_ = new QMenu(QStringLiteral("记录列表菜单"), this);
-    records_menu_->setObjectName(QStringLiteral("记录列表菜单"));
+    QTableView* records = list_view(controls::kRecordsList);
+    records_menu_ = new QMenu(controls::kRecordsMenu, this);
+    records_menu_->setObjectName(controls::kRecordsMenu);
     QAction* remove = records_menu_->addAction(QStringLiteral("删除记录"));
-    remove->setObjectName(QStringLiteral("菜单_删除记录"));
+    remove->setObjectName(controls::kDeleteRecordMenuItem);
     connect(remove, &QAction::triggered, this, &MainWindow::delete_naming_record);
-    connect(records, &QTableView::customContextMenuRequested, this,
-            &MainWindow::show_records_menu);
+    connect(records, &QTableView::customContextMenuRequested, this, &MainWindow::show_records_menu);
 
     // 按钮_评分 scores the typed name (the scoring page's own code).
     connect_scoring_button(this);
@@ -119,7 +120,7 @@ void MainWindow::connect_lists() {
     character_mode_pages(this);
 
     // The mode buttons change only the status-bar hint; the mode is read when naming starts.
-    auto* modes = findChild<QButtonGroup*>(QStringLiteral("起名模式组"));
+    auto* modes = findChild<QButtonGroup*>(controls::kModeGroup);
     connect(modes, &QButtonGroup::idClicked, this, [this](int mode) {
         const ModeHint& hint = mode_hints()[static_cast<size_t>(mode)];
         set_status_hint(hint.status_image, QString::fromUtf8(hint.status_text));
@@ -127,7 +128,7 @@ void MainWindow::connect_lists() {
 }
 
 void MainWindow::show_records_menu(const QPoint& position) {
-    QTableView* records = list_view(QStringLiteral("超级列表框_记录列表"));
+    QTableView* records = list_view(controls::kRecordsList);
     records_menu_->popup(records->viewport()->mapToGlobal(position));
 }
 
@@ -157,7 +158,8 @@ bool MainWindow::main_window_created(SingleInstance& instance) {
     record_step("birth_chart");
     show_birth_chart();
     record_step("last_generated_surname");
-    last_generated_surname = control<QLineEdit>(QStringLiteral("编辑框_姓氏"))->text();
+    generation_controller(this).set_last_generated_surname(
+        control<QLineEdit>(controls::kSurnameEdit)->text());
     record_step("status_hint");
     show_start_status_hint();
     record_step("restore_settings");
@@ -170,11 +172,10 @@ bool MainWindow::main_window_created(SingleInstance& instance) {
 }
 
 void MainWindow::fill_start_date_lists() {
-    fill_date_lists(control<QComboBox>(QStringLiteral("组合框_年份")),
-                    control<QComboBox>(QStringLiteral("组合框_月份")),
-                    control<QComboBox>(QStringLiteral("组合框_日子")),
-                    control<QComboBox>(QStringLiteral("组合框_时间")),
-                    control<QComboBox>(QStringLiteral("组合框_分钟")), kYearIndex2017);
+    fill_date_lists(
+        control<QComboBox>(controls::kYearCombo), control<QComboBox>(controls::kMonthCombo),
+        control<QComboBox>(controls::kDayCombo), control<QComboBox>(controls::kHourCombo),
+        control<QComboBox>(controls::kMinuteCombo), kYearIndex2017);
 }
 
 void MainWindow::show_start_status_hint() {

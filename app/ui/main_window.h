@@ -12,6 +12,8 @@
 #include <QStringList>
 #include <functional>
 
+#include "common/main_page.h"
+
 class QAction;
 class QLabel;
 class QMenu;
@@ -28,21 +30,6 @@ class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
-    // Page indexes of 高级选择夹1.
-    enum Page {
-        kModePage = 0,
-        kHighScorePage = 1,
-        kPoetryPage = 2,
-        kCombinationPage = 3,
-        kNicknamePage = 4,
-        kEnglishPage = 5,
-        kChartPage = 6,
-        kScoringPage = 7,
-        kRecordsPage = 8,
-        kSuperLuckyPage = 9,
-        kClassicPage = 10,
-    };
-
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
 
@@ -59,7 +46,8 @@ public:
     void set_settings_file(const QString& path) { settings_file_ = path; }
     const QString& settings_file() const { return settings_file_; }
 
-    // What step 10 runs on its worker thread (the database load unless replaced, for tests).
+    // What the database-load step runs on its worker thread (the database load unless replaced, for
+    // tests).
     void set_database_loader(std::function<void()> loader) { database_loader_ = std::move(loader); }
 
     // Controls by their control names.
@@ -82,8 +70,9 @@ public:
     QString status_text() const;
     int status_image() const { return status_image_index_; }
 
-    // The surname of the last high-score or super-lucky start (not saved).
-    QString last_generated_surname;
+    // The surname of the last high-score or super-lucky start (not saved; kept by the
+    // generation controller).
+    QString last_generated_surname() const;
 
 public slots:
     // Command dispatch.

@@ -16,13 +16,13 @@
 
 namespace langyue {
 
-// Skins: creation step 2 applies the start skin (entry 15) and sets the next skin number to 1.
+// Skins: the start-skin step applies the start skin (entry 15) and sets the next skin number to 1.
 void MainWindow::apply_start_skin() { langyue::apply_start_skin(); }
 
 // Skins: "更换皮肤" applies the next skin of the list while there is one.
 void MainWindow::next_skin() { langyue::next_skin(); }
 
-// Eight-character chart: creation step 5 charts the mode page's start date; from then on
+// Eight-character chart: the chart step of start-up charts the mode page's start date; from then on
 // 按钮_八字查询 answers (the page object connects it when it is made).
 void MainWindow::show_birth_chart() {
     BirthChartPage::attach(pages_->widget(kChartPage), this)->show_birth_chart();
@@ -34,13 +34,18 @@ void MainWindow::prepare_eight_character_page() {
     BirthChartPage::attach(pages_->widget(kChartPage), this)->prepare_eight_character_page();
 }
 
-// High-score mode: creation step 9 turns the generation-character setting off.
+// High-score mode: the generation-character step of start-up turns the generation-character setting
+// off.
 void MainWindow::clear_generation_character() {
     generation_controller(this).clear_generation_character();
 }
 
 // Generation run control: stops the generation worker wherever it stands (save_settings).
 void MainWindow::cancel_generation() { generation_controller(this).cancel_generation(); }
+
+QString MainWindow::last_generated_surname() const {
+    return generation_controller(const_cast<MainWindow*>(this)).last_generated_surname();
+}
 
 // Character dictionary: toolbar index 8 opens LumettoWord as a modal dialog.
 void MainWindow::open_dictionary_window() { open_dictionary(this); }
@@ -53,10 +58,10 @@ void MainWindow::open_article_list(const QString& table, const QString& category
 // Name detail: a double-click on a result list, the scoring list or the naming records. A
 // name opened from a result list becomes a naming record.
 void MainWindow::open_name_detail(QTableView* source) {
-    langyue::open_name_detail(source, [this](const QString& surname, const QString& given,
-                                             const QStringList& columns) {
-        add_naming_record(surname, given, columns);
-    });
+    langyue::open_name_detail(
+        source, [this](const QString& surname, const QString& given, const QStringList& columns) {
+            add_naming_record(surname, given, columns);
+        });
 }
 
 // English names: a double-click on the English list plays the name.

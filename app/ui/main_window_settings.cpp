@@ -9,16 +9,17 @@
 
 #include "app/naming_records.h"
 #include "app/settings.h"
-#include "app/ui/control_factory.h"
 #include "app/ui/main_window.h"
-#include "app/ui/qt_text.h"
+#include "common/ui/control_factory.h"
+#include "common/ui/control_names.h"
+#include "common/ui/qt_text.h"
+#include "common/ui/result_list_model.h"
 #include "db/name_database.h"
-#include "generation/ui/result_list_model.h"
 
 namespace langyue {
 namespace {
 
-const QString kRecordsList = QStringLiteral("超级列表框_记录列表");
+const QString kRecordsList = controls::kRecordsList;
 const QString kLineBreak = QStringLiteral("\r\n");
 
 std::string file_path(const QString& path) { return QFile::encodeName(path).toStdString(); }
@@ -45,13 +46,13 @@ int selected_row(QTableView* view) {
 
 void MainWindow::restore_settings() {
     const SavedSettings saved = read_settings(file_path(settings_file_));
-    control<QLineEdit>(QStringLiteral("编辑框_姓氏"))->setText(from_gbk(saved.surname));
-    control<QComboBox>(QStringLiteral("组合框_性别"))->setCurrentIndex(saved.sex_index);
-    control<QComboBox>(QStringLiteral("组合框_名字个数"))->setCurrentIndex(saved.name_length_index);
-    control<QLineEdit>(QStringLiteral("编辑框_组合的字"))->setText(from_gbk(saved.combination_text));
-    control<QLineEdit>(QStringLiteral("编辑框_英文名字"))
+    control<QLineEdit>(controls::kSurnameEdit)->setText(from_gbk(saved.surname));
+    control<QComboBox>(controls::kSexCombo)->setCurrentIndex(saved.sex_index);
+    control<QComboBox>(controls::kNameLengthCombo)->setCurrentIndex(saved.name_length_index);
+    control<QLineEdit>(controls::kCombinationEdit)->setText(from_gbk(saved.combination_text));
+    control<QLineEdit>(controls::kEnglishGivenNameEdit)
         ->setText(from_gbk(saved.english_given_name));
-    control<QLineEdit>(QStringLiteral("编辑框_评分名字"))
+    control<QLineEdit>(controls::kScoringGivenNameEdit)
         ->setText(from_gbk(saved.scoring_given_name));
 
     ResultListModel* records = list_model(kRecordsList);
@@ -67,16 +68,14 @@ void MainWindow::restore_settings() {
 
 bool MainWindow::write_settings() {
     SavedSettings settings;
-    settings.surname = typed_text_gbk(control<QLineEdit>(QStringLiteral("编辑框_姓氏")));
-    settings.sex_index = control<QComboBox>(QStringLiteral("组合框_性别"))->currentIndex();
-    settings.name_length_index =
-        control<QComboBox>(QStringLiteral("组合框_名字个数"))->currentIndex();
-    settings.combination_text =
-        typed_text_gbk(control<QLineEdit>(QStringLiteral("编辑框_组合的字")));
+    settings.surname = typed_text_gbk(control<QLineEdit>(controls::kSurnameEdit));
+    settings.sex_index = control<QComboBox>(controls::kSexCombo)->currentIndex();
+    settings.name_length_index = control<QComboBox>(controls::kNameLengthCombo)->currentIndex();
+    settings.combination_text = typed_text_gbk(control<QLineEdit>(controls::kCombinationEdit));
     settings.english_given_name =
-        typed_text_gbk(control<QLineEdit>(QStringLiteral("编辑框_英文名字")));
+        typed_text_gbk(control<QLineEdit>(controls::kEnglishGivenNameEdit));
     settings.scoring_given_name =
-        typed_text_gbk(control<QLineEdit>(QStringLiteral("编辑框_评分名字")));
+        typed_text_gbk(control<QLineEdit>(controls::kScoringGivenNameEdit));
 
     const ResultListModel* records = list_model(kRecordsList);
     settings.records.reserve(static_cast<size_t>(records->rowCount()));

@@ -4,8 +4,9 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "app/ui/control_factory.h"
 #include "app/ui/main_pages.h"
+#include "common/ui/control_factory.h"
+#include "common/ui/control_names.h"
 
 namespace langyue {
 
@@ -14,11 +15,11 @@ QWidget* build_records_page() {
     auto* column = new QVBoxLayout(page);
     column->setContentsMargins(8, 8, 8, 8);
     QGroupBox* group = make_group(
-        "分组框10",
+        controls::kGroup10,
         QStringLiteral("姓名列表(双击姓名可查看详细解释,右键点击姓名可以删除不要的记录)"));
     auto* inner = new QVBoxLayout(group);
     inner->setContentsMargins(6, 6, 6, 6);
-    QTableView* records = make_list("超级列表框_记录列表");
+    QTableView* records = make_list(controls::kRecordsList);
     records->setContextMenuPolicy(Qt::CustomContextMenu);
     inner->addWidget(records);
     column->addWidget(group);

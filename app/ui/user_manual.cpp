@@ -5,7 +5,7 @@
 #include <QFileInfo>
 #include <QUrl>
 
-#include "app/program_paths.h"
+#include "common/program_paths.h"
 
 namespace langyue {
 

@@ -9,7 +9,8 @@
 #include <QTabWidget>
 #include <QTextEdit>
 
-#include "app/ui/qt_text.h"
+#include "common/ui/control_names.h"
+#include "common/ui/qt_text.h"
 
 namespace langyue {
 namespace {
@@ -27,17 +28,15 @@ struct DateTexts {
 };
 
 DateTexts page_date(QWidget* page) {
-    return {combo_text(page, QStringLiteral("组合框_八字年份")),
-            combo_text(page, QStringLiteral("组合框_八字月份")),
-            combo_text(page, QStringLiteral("组合框_八字日子")),
-            combo_text(page, QStringLiteral("组合框_八字时间"))};
+    return {
+        combo_text(page, controls::kChartYearCombo), combo_text(page, controls::kChartMonthCombo),
+        combo_text(page, controls::kChartDayCombo), combo_text(page, controls::kChartHourCombo)};
 }
 
 DateTexts naming_date(QWidget* main_dates) {
-    return {combo_text(main_dates, QStringLiteral("组合框_年份")),
-            combo_text(main_dates, QStringLiteral("组合框_月份")),
-            combo_text(main_dates, QStringLiteral("组合框_日子")),
-            combo_text(main_dates, QStringLiteral("组合框_时间"))};
+    return {
+        combo_text(main_dates, controls::kYearCombo), combo_text(main_dates, controls::kMonthCombo),
+        combo_text(main_dates, controls::kDayCombo), combo_text(main_dates, controls::kHourCombo)};
 }
 
 // The chart's lines end in CR LF, as the program's texts do; the text widget wants LF.
@@ -70,7 +69,7 @@ void fill_numbers(QWidget* page, const QString& name, int first, int last, int s
 BirthChartPage::BirthChartPage(QWidget* page, QWidget* main_dates)
     : QObject(page), page_(page), main_dates_(main_dates) {
     setObjectName(kObjectName);
-    if (auto* query = page->findChild<QPushButton*>(QStringLiteral("按钮_八字查询"))) {
+    if (auto* query = page->findChild<QPushButton*>(controls::kChartQueryButton)) {
         connect(query, &QPushButton::clicked, this, &BirthChartPage::show_birth_chart);
     }
 }
@@ -82,26 +81,26 @@ BirthChartPage* BirthChartPage::attach(QWidget* page, QWidget* main_dates) {
 }
 
 void BirthChartPage::show_birth_chart() {
-    auto* own_date = page_->findChild<QRadioButton*>(QStringLiteral("单选框_自定义日期"));
+    auto* own_date = page_->findChild<QRadioButton*>(controls::kCustomDateRadio);
     const DateTexts date =
         own_date && own_date->isChecked() ? page_date(page_) : naming_date(main_dates_);
     const ChartTexts texts = compute_birth_chart(chart_, to_gbk(date.year), to_gbk(date.month),
                                                  to_gbk(date.day), to_gbk(date.hour));
     set_label_text(page_, QStringLiteral("八字五行标签"), from_gbk(texts.five_elements));
     set_label_text(page_, QStringLiteral("缺五行标签"), from_gbk(texts.missing_elements));
-    set_box_text(page_, QStringLiteral("编辑框_八字信息"), from_gbk(texts.chart));
+    set_box_text(page_, controls::kChartText, from_gbk(texts.chart));
 }
 
 void BirthChartPage::prepare_eight_character_page() {
     const DateTexts date = naming_date(main_dates_);
-    set_label_text(page_, QStringLiteral("透明标签_起名日期"),
+    set_label_text(page_, controls::kNamingDateLabel,
                    date.year + QStringLiteral("年") + date.month + QStringLiteral("月") + date.day +
                        QStringLiteral("日") + date.hour + QStringLiteral("时"));
-    fill_numbers(page_, QStringLiteral("组合框_八字年份"), 1970, 2030, 2013 - 1970);
-    fill_numbers(page_, QStringLiteral("组合框_八字月份"), 1, 12, 0);
-    fill_numbers(page_, QStringLiteral("组合框_八字日子"), 1, 31, 0);
-    fill_numbers(page_, QStringLiteral("组合框_八字时间"), 0, 23, 0);
-    if (auto* tabs = main_dates_->findChild<QTabWidget*>(QStringLiteral("高级选择夹1"))) {
+    fill_numbers(page_, controls::kChartYearCombo, 1970, 2030, 2013 - 1970);
+    fill_numbers(page_, controls::kChartMonthCombo, 1, 12, 0);
+    fill_numbers(page_, controls::kChartDayCombo, 1, 31, 0);
+    fill_numbers(page_, controls::kChartHourCombo, 0, 23, 0);
+    if (auto* tabs = main_dates_->findChild<QTabWidget*>(controls::kMainPages)) {
         const int index = tabs->indexOf(page_);
         if (index >= 0) tabs->setCurrentIndex(index);
     }

@@ -5,13 +5,14 @@
 #include <QRadioButton>
 #include <QTableView>
 
-#include "app/ui/media_player_control.h"
-#include "app/ui/qt_text.h"
+#include "common/ui/control_names.h"
+#include "common/ui/media_player_control.h"
+#include "common/ui/qt_text.h"
+#include "common/ui/result_list_model.h"
 #include "generation/ui/english_page.h"
 #include "generation/ui/english_pronunciation.h"
 #include "generation/ui/generation_controller.h"
 #include "generation/ui/poetry_page.h"
-#include "generation/ui/result_list_model.h"
 
 namespace langyue {
 namespace {
@@ -32,7 +33,7 @@ CharacterModePages::CharacterModePages(QWidget* window)
             [this] { emit run_requested(static_cast<int>(GenerationMode::kEnglish)); });
 
     // The pronunciations play on the window's player 媒体播放1.
-    if (auto* player = window->findChild<MediaPlayerControl*>(QStringLiteral("媒体播放1"))) {
+    if (auto* player = window->findChild<MediaPlayerControl*>(controls::kMediaPlayer)) {
         english_->pronunciation().set_player([player](const QUrl& sound) { player->play(sound); });
     }
 
@@ -41,8 +42,9 @@ CharacterModePages::CharacterModePages(QWidget* window)
         const char* button;
         const char* list;
         GenerationMode mode;
-    } buttons[] = {{"按钮_组合起名", "超级列表框_组合列表", GenerationMode::kCombination},
-                   {"按钮_起小名", "超级列表框_小名列表", GenerationMode::kNickname}};
+    } buttons[] = {
+        {controls::kCombinationButton, controls::kCombinationList, GenerationMode::kCombination},
+        {controls::kNicknameGenerateButton, controls::kNicknameList, GenerationMode::kNickname}};
     for (const auto& b : buttons) {
         auto* button = window->findChild<QAbstractButton*>(QString::fromUtf8(b.button));
         if (button == nullptr) continue;
@@ -57,16 +59,16 @@ CharacterModePages::CharacterModePages(QWidget* window)
 
 void CharacterModePages::read_inputs(GenerationInputs& inputs) const {
     inputs.poem_characters = poetry_->ticked_characters();
-    if (auto* text = window_->findChild<QLineEdit*>(QStringLiteral("编辑框_组合的字"))) {
+    if (auto* text = window_->findChild<QLineEdit*>(controls::kCombinationEdit)) {
         inputs.combination_text = to_gbk(text->text());
     }
     const struct {
         const char* name;
         NicknameStyle style;
-    } styles[] = {{"单选框_AA型", NicknameStyle::kDoubled},
-                  {"单选框_小A型", NicknameStyle::kXiaoBefore},
-                  {"单选框_A儿型", NicknameStyle::kErAfter},
-                  {"单选框_阿A型", NicknameStyle::kABefore}};
+    } styles[] = {{controls::kNicknameStyleAA, NicknameStyle::kDoubled},
+                  {controls::kNicknameStyleXiaoA, NicknameStyle::kXiaoBefore},
+                  {controls::kNicknameStyleAEr, NicknameStyle::kErAfter},
+                  {controls::kNicknameStyleAhA, NicknameStyle::kABefore}};
     for (const auto& s : styles) {
         auto* radio = window_->findChild<QRadioButton*>(QString::fromUtf8(s.name));
         if (radio != nullptr && radio->isChecked()) inputs.nickname_style = s.style;

@@ -7,11 +7,12 @@
 #include <QRadioButton>
 #include <QTableView>
 
-#include "app/messages.h"
-#include "app/ui/qt_text.h"
+#include "common/messages.h"
+#include "common/ui/control_names.h"
+#include "common/ui/qt_text.h"
+#include "common/ui/result_list_model.h"
 #include "generation/ui/english_pronunciation.h"
 #include "generation/ui/poetry_page.h"
-#include "generation/ui/result_list_model.h"
 
 namespace langyue {
 namespace {
@@ -25,15 +26,15 @@ int length_of(const QComboBox* box) {
 
 EnglishNamesPage::EnglishNamesPage(QWidget* root, QObject* parent)
     : QObject(parent), root_(root), pronunciation_(new EnglishPronunciation(this)) {
-    surname_ = root->findChild<QLineEdit*>(QStringLiteral("编辑框_英文姓氏"));
-    given_name_ = root->findChild<QLineEdit*>(QStringLiteral("编辑框_英文名字"));
-    genders_[0] = root->findChild<QRadioButton*>(QStringLiteral("单选框_男性化"));
-    genders_[1] = root->findChild<QRadioButton*>(QStringLiteral("单选框_女性化"));
-    genders_[2] = root->findChild<QRadioButton*>(QStringLiteral("单选框_中性化"));
-    shortest_ = root->findChild<QComboBox*>(QStringLiteral("组合框_日子1"));
-    longest_ = root->findChild<QComboBox*>(QStringLiteral("组合框_时间1"));
-    list_ = root->findChild<QTableView*>(QStringLiteral("超级列表框_英文列表"));
-    if (auto* button = root->findChild<QAbstractButton*>(QStringLiteral("按钮_英文起名"))) {
+    surname_ = root->findChild<QLineEdit*>(controls::kEnglishSurnameEdit);
+    given_name_ = root->findChild<QLineEdit*>(controls::kEnglishGivenNameEdit);
+    genders_[0] = root->findChild<QRadioButton*>(controls::kMasculineRadio);
+    genders_[1] = root->findChild<QRadioButton*>(controls::kFeminineRadio);
+    genders_[2] = root->findChild<QRadioButton*>(controls::kNeutralRadio);
+    shortest_ = root->findChild<QComboBox*>(controls::kEnglishShortestCombo);
+    longest_ = root->findChild<QComboBox*>(controls::kEnglishLongestCombo);
+    list_ = root->findChild<QTableView*>(controls::kEnglishList);
+    if (auto* button = root->findChild<QAbstractButton*>(controls::kEnglishGenerateButton)) {
         connect(button, &QAbstractButton::clicked, this, &EnglishNamesPage::generate);
     }
 }

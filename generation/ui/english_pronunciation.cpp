@@ -5,8 +5,8 @@
 #include <QNetworkRequest>
 #include <QProcess>
 
-#include "app/ui/qt_text.h"
-#include "app/ui/sound_player.h"
+#include "common/ui/qt_text.h"
+#include "common/ui/sound_player.h"
 #include "generation/english_names.h"
 
 namespace langyue {
@@ -44,12 +44,18 @@ void EnglishPronunciation::page_arrived(QNetworkReply* reply, const QString& nam
         link = pronunciation_link(utf8_to_gbk(reply->readAll().toStdString()));
     }
     if (link.empty()) {
-        if (say_) say_(name); else say_default(name);
+        if (say_)
+            say_(name);
+        else
+            say_default(name);
         emit finished(false);
         return;
     }
     const QUrl sound(from_gbk(link) + QStringLiteral(".mp3"), QUrl::TolerantMode);
-    if (play_) play_(sound); else play_default(sound);
+    if (play_)
+        play_(sound);
+    else
+        play_default(sound);
     emit finished(true);
 }
 

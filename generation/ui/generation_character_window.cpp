@@ -8,8 +8,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "app/messages.h"
-#include "app/ui/qt_text.h"
+#include "common/messages.h"
+#include "common/ui/control_names.h"
+#include "common/ui/qt_text.h"
 
 namespace langyue {
 namespace {
@@ -37,46 +38,50 @@ GenerationCharacterWindow::GenerationCharacterWindow(const GenerationCharacterSe
     setFixedSize(498, 257);
 
     off_ = new QRadioButton(QStringLiteral("不设置辈分"));
-    off_->setObjectName(QStringLiteral("单选框_不设置辈份"));
+    off_->setObjectName(controls::kGenerationCharacterOff);
     second_ = new QRadioButton(QStringLiteral("第  二  个字设定为"));
-    second_->setObjectName(QStringLiteral("单选框_设置第二个字"));
+    second_->setObjectName(controls::kGenerationCharacterSecond);
     third_ = new QRadioButton(QStringLiteral("第  三  个字设定为"));
-    third_->setObjectName(QStringLiteral("单选框_设置第三个字"));
+    third_->setObjectName(controls::kGenerationCharacterThird);
     second_box_ = new QLineEdit(QStringLiteral("朗"));
-    second_box_->setObjectName(QStringLiteral("编辑框_第二个字"));
+    second_box_->setObjectName(controls::kGenerationSecondEdit);
     third_box_ = new QLineEdit(QStringLiteral("月"));
-    third_box_->setObjectName(QStringLiteral("编辑框_第三个字"));
+    third_box_->setObjectName(controls::kGenerationThirdEdit);
     for (QLineEdit* box : {second_box_, third_box_}) box->setFixedWidth(36);
 
     using State = GenerationCharacterSetting::State;
-    (setting.state == State::kSecondFixed ? second_
+    (setting.state == State::kSecondFixed  ? second_
      : setting.state == State::kThirdFixed ? third_
-                                            : off_)->setChecked(true);
+                                           : off_)
+        ->setChecked(true);
 
     auto* column = new QVBoxLayout(this);
-    column->addWidget(label("透明标签3", QStringLiteral(
-        "高分模式下建议不设置辈分,设置后生成名字较少,且很难取得高分名字")));
+    column->addWidget(
+        label(controls::kCaption3,
+              QStringLiteral("高分模式下建议不设置辈分,设置后生成名字较少,且很难取得高分名字")));
     column->addWidget(separator());
     column->addWidget(off_);
     auto* second_row = new QHBoxLayout;
     second_row->addWidget(second_);
     second_row->addWidget(second_box_);
-    second_row->addWidget(label("透明标签1", QStringLiteral("设定第二个字如李\"朗\"月的\"朗\"")));
+    second_row->addWidget(
+        label(controls::kCaption1, QStringLiteral("设定第二个字如李\"朗\"月的\"朗\"")));
     second_row->addStretch();
     column->addLayout(second_row);
     auto* third_row = new QHBoxLayout;
     third_row->addWidget(third_);
     third_row->addWidget(third_box_);
-    third_row->addWidget(label("透明标签2", QStringLiteral("设定第二个字如李朗\"月\"的\"月\"")));
+    third_row->addWidget(
+        label(controls::kCaption2, QStringLiteral("设定第二个字如李朗\"月\"的\"月\"")));
     third_row->addStretch();
     column->addLayout(third_row);
     column->addWidget(separator());
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     auto* ok = new QPushButton(QStringLiteral("确定"));
-    ok->setObjectName(QStringLiteral("按钮_辈份确定"));
+    ok->setObjectName(controls::kGenerationOkButton);
     auto* cancel_button = new QPushButton(QStringLiteral("取消"));
-    cancel_button->setObjectName(QStringLiteral("按钮_辈份取消"));
+    cancel_button->setObjectName(controls::kGenerationCancelButton);
     buttons->addWidget(ok);
     buttons->addWidget(cancel_button);
     column->addLayout(buttons);

@@ -12,17 +12,17 @@
 #include <QTableView>
 #include <QUrl>
 
-#include "app/messages.h"
-#include "app/program_paths.h"
-#include "app/ui/clickable_label.h"
-#include "app/ui/main_window.h"
-#include "app/ui/qt_text.h"
+#include "common/messages.h"
+#include "common/program_paths.h"
+#include "common/ui/clickable_label.h"
+#include "common/ui/control_names.h"
+#include "common/ui/qt_text.h"
+#include "common/ui/result_list_model.h"
 #include "generation/generation_run.h"
 #include "generation/result_list.h"
 #include "generation/super_lucky.h"
 #include "generation/ui/generation_character_window.h"
 #include "generation/ui/lumetto_waiting.h"
-#include "generation/ui/result_list_model.h"
 #include "generation/ui/window_generation_sink.h"
 
 namespace langyue {
@@ -32,37 +32,52 @@ const char* const kObjectName = "GenerationController";
 
 const char* list_name(ResultList list) {
     switch (list) {
-        case ResultList::kHighScore: return "超级列表框_高分起名";
-        case ResultList::kSuperLucky: return "超级列表框_超吉起名";
-        case ResultList::kPoetry: return "超级列表框_诗名列表";
-        case ResultList::kCombination: return "超级列表框_组合列表";
-        case ResultList::kNickname: return "超级列表框_小名列表";
+        case ResultList::kHighScore:
+            return controls::kHighScoreList;
+        case ResultList::kSuperLucky:
+            return controls::kSuperLuckyList;
+        case ResultList::kPoetry:
+            return controls::kPoemNamesList;
+        case ResultList::kCombination:
+            return controls::kCombinationList;
+        case ResultList::kNickname:
+            return controls::kNicknameList;
     }
     return "";
 }
 
 const char* control_name(RunControlId control) {
     switch (control) {
-        case RunControlId::kModeToolButton: return "工具条按钮_模式选择";
-        case RunControlId::kModeMenuItem: return "菜单_模式选择";
-        case RunControlId::kHighPause: return "按钮_高分暂停";
-        case RunControlId::kHighRegenerate: return "按钮_再生成一次";
-        case RunControlId::kHighExport: return "按钮_高分导出";
-        case RunControlId::kSuperGenerate: return "按钮_超吉生成";
-        case RunControlId::kSuperPause: return "按钮_超吉暂停";
-        case RunControlId::kSuperExport: return "按钮_超吉导出";
-        case RunControlId::kNicknameGenerate: return "按钮_起小名";
+        case RunControlId::kModeToolButton:
+            return controls::kModeToolbarItem;
+        case RunControlId::kModeMenuItem:
+            return controls::kModeMenuItem;
+        case RunControlId::kHighPause:
+            return controls::kHighScorePauseButton;
+        case RunControlId::kHighRegenerate:
+            return controls::kHighScoreRegenerateButton;
+        case RunControlId::kHighExport:
+            return controls::kHighScoreExportButton;
+        case RunControlId::kSuperGenerate:
+            return controls::kSuperLuckyGenerateButton;
+        case RunControlId::kSuperPause:
+            return controls::kSuperLuckyPauseButton;
+        case RunControlId::kSuperExport:
+            return controls::kSuperLuckyExportButton;
+        case RunControlId::kNicknameGenerate:
+            return controls::kNicknameGenerateButton;
     }
     return "";
 }
 
 // The super-lucky boxes: masters, then the element boxes 选择框_金k … 选择框_土k.
-const char* const kMasterNames[4] = {"选择框_第二个字五行限定", "选择框_第三个字五行限定",
-                                     "选择框_所有字必带五行", "选择框_所有字不能带五行"};
+const char* const kMasterNames[4] = {
+    controls::kSecondPlaceElementBox, controls::kThirdPlaceElementBox,
+    controls::kEveryCharacterHasElementBox, controls::kNoCharacterHasElementBox};
 const char* const kElementNames[5] = {"金", "木", "水", "火", "土"};
 
 QString element_box_name(int master, int element) {
-    return QStringLiteral("选择框_") + QString::fromUtf8(kElementNames[element]) +
+    return controls::kElementBoxPrefix + QString::fromUtf8(kElementNames[element]) +
            QString::number(master);
 }
 
@@ -75,39 +90,40 @@ GenerationController::GenerationController(QWidget* window) : QObject(window), w
     const struct {
         const char* name;
         void (GenerationController::*slot)();
-    } buttons[] = {{"按钮_起名", &GenerationController::press_start_button},
-                   {"按钮_高分暂停", &GenerationController::toggle_high_score_pause},
-                   {"按钮_超吉暂停", &GenerationController::toggle_super_lucky_pause},
-                   {"按钮_高分导出", &GenerationController::export_high_score_list},
-                   {"按钮_超吉导出", &GenerationController::export_super_lucky_list},
-                   {"按钮_经典导出", &GenerationController::export_classic_text}};
+    } buttons[] = {
+        {controls::kStartButton, &GenerationController::press_start_button},
+        {controls::kHighScorePauseButton, &GenerationController::toggle_high_score_pause},
+        {controls::kSuperLuckyPauseButton, &GenerationController::toggle_super_lucky_pause},
+        {controls::kHighScoreExportButton, &GenerationController::export_high_score_list},
+        {controls::kSuperLuckyExportButton, &GenerationController::export_super_lucky_list},
+        {controls::kClassicExportButton, &GenerationController::export_classic_text}};
     for (const auto& b : buttons) {
-        if (auto* button = find<QAbstractButton>(b.name)) {
+        if (auto* button = bind<QAbstractButton>(b.name)) {
             connect(button, &QAbstractButton::clicked, this, b.slot);
         }
     }
-    if (auto* button = find<QAbstractButton>("按钮_经典生成")) {
+    if (auto* button = bind<QAbstractButton>(controls::kClassicGenerateButton)) {
         connect(button, &QAbstractButton::clicked, this,
                 [this] { start_generation(GenerationMode::kClassic); });
     }
-    if (auto* button = find<QAbstractButton>("按钮_再生成一次")) {
+    if (auto* button = bind<QAbstractButton>(controls::kHighScoreRegenerateButton)) {
         connect(button, &QAbstractButton::clicked, this, [this] {
             clear_list(list_name(ResultList::kHighScore));
             start_generation(GenerationMode::kHighScore);
         });
     }
-    if (auto* button = find<QAbstractButton>("按钮_超吉生成")) {
+    if (auto* button = bind<QAbstractButton>(controls::kSuperLuckyGenerateButton)) {
         connect(button, &QAbstractButton::clicked, this, [this] {
             clear_list(list_name(ResultList::kSuperLucky));
             start_generation(GenerationMode::kSuperLucky);
         });
     }
     for (int master = 0; master < 4; ++master) {
-        if (auto* box = find<QCheckBox>(kMasterNames[master])) {
+        if (auto* box = bind<QCheckBox>(kMasterNames[master])) {
             connect(box, &QCheckBox::clicked, this, [this, master] { click_master(master); });
         }
     }
-    if (auto* label = find<ClickableLabel>("标签_设置辈份")) {
+    if (auto* label = bind<ClickableLabel>(controls::kGenerationCharacterLabel)) {
         connect(label, &ClickableLabel::released, this,
                 &GenerationController::open_generation_character_window);
     }
@@ -120,22 +136,24 @@ Widget* GenerationController::find(const char* name) const {
     return window_->findChild<Widget*>(QString::fromUtf8(name));
 }
 
-QString GenerationController::last_generated_surname() const {
-    if (auto* main = qobject_cast<MainWindow*>(window_)) return main->last_generated_surname;
-    return own_last_surname_;
-}
-
-void GenerationController::set_last_generated_surname(const QString& surname) {
-    if (auto* main = qobject_cast<MainWindow*>(window_)) main->last_generated_surname = surname;
-    own_last_surname_ = surname;
+template <typename Widget>
+Widget* GenerationController::bind(const char* name) {
+    Widget* widget = find<Widget>(name);
+    if (!widget) {
+        // A control the window lacks leaves its button dead: say so instead of skipping it.
+        missing_controls_.append(QString::fromUtf8(name));
+        qWarning("GenerationController: the window has no control %s", name);
+    }
+    return widget;
 }
 
 GenerationInputs GenerationController::read_inputs(GenerationMode mode) const {
     GenerationInputs inputs;
     inputs.mode = mode;
-    if (auto* surname = find<QLineEdit>("编辑框_姓氏")) inputs.surname = to_gbk(surname->text());
-    if (auto* sex = find<QComboBox>("组合框_性别")) inputs.sex = to_gbk(sex->currentText());
-    if (auto* length = find<QComboBox>("组合框_名字个数")) {
+    if (auto* surname = find<QLineEdit>(controls::kSurnameEdit))
+        inputs.surname = to_gbk(surname->text());
+    if (auto* sex = find<QComboBox>(controls::kSexCombo)) inputs.sex = to_gbk(sex->currentText());
+    if (auto* length = find<QComboBox>(controls::kNameLengthCombo)) {
         inputs.given_length = length->currentText() == QStringLiteral("二字") ? 2 : 1;
     }
     inputs.generation_character = setting_;
@@ -168,59 +186,62 @@ void GenerationController::clear_generation_character() {
 // --- the start button ---
 
 void GenerationController::press_start_button() {
-    auto* surname_box = find<QLineEdit>("编辑框_姓氏");
+    auto* surname_box = find<QLineEdit>(controls::kSurnameEdit);
     const QString surname = surname_box ? surname_box->text() : QString();
     if (surname.isEmpty()) {
-        show_message({gbk("请输入姓氏!"), gbk("提示"), MessageIcon::kInformation,
-                      MessageButtons::kOk});
+        show_message(
+            {gbk("请输入姓氏!"), gbk("提示"), MessageIcon::kInformation, MessageButtons::kOk});
         return;
     }
     GenerationMode mode = GenerationMode::kClassic;
-    if (auto* group = window_->findChild<QButtonGroup*>(QStringLiteral("起名模式组"))) {
+    if (auto* group = window_->findChild<QButtonGroup*>(controls::kModeGroup)) {
         if (group->checkedId() >= 0) mode = static_cast<GenerationMode>(group->checkedId());
     }
     switch (mode) {
-        case GenerationMode::kClassic: start_generation(mode); break;
+        case GenerationMode::kClassic:
+            start_generation(mode);
+            break;
         case GenerationMode::kPoetry:
             if (hooks_.fill_poet_list) hooks_.fill_poet_list();
-            show_page(MainWindow::kPoetryPage);
+            show_page(kPoetryPage);
             break;
         case GenerationMode::kHighScore:
             if (surname != last_generated_surname()) {
                 clear_list(list_name(ResultList::kHighScore));
-                set_caption("按钮_高分暂停", QStringLiteral("暂停"));
+                set_caption(controls::kHighScorePauseButton, QStringLiteral("暂停"));
                 set_enabled(RunControlId::kHighRegenerate, true);
                 set_last_generated_surname(surname);
                 cancel_generation();
-                show_page(kPageHighScore);
+                show_page(kHighScorePage);
                 start_generation(mode);
             } else {
-                show_page(kPageHighScore);
+                show_page(kHighScorePage);
             }
             break;
         case GenerationMode::kCombination:
             clear_list(list_name(ResultList::kCombination));
-            show_page(MainWindow::kCombinationPage);
+            show_page(kCombinationPage);
             break;
         case GenerationMode::kNickname:
             clear_list(list_name(ResultList::kNickname));
-            show_page(MainWindow::kNicknamePage);
+            show_page(kNicknamePage);
             break;
         case GenerationMode::kEnglish:
-            if (auto* english = find<QLineEdit>("编辑框_英文姓氏")) english->setText(surname);
-            clear_list("超级列表框_英文列表");
-            show_page(MainWindow::kEnglishPage);
+            if (auto* english = find<QLineEdit>(controls::kEnglishSurnameEdit))
+                english->setText(surname);
+            clear_list(controls::kEnglishList);
+            show_page(kEnglishPage);
             break;
         case GenerationMode::kSuperLucky:
             if (surname != last_generated_surname()) {
                 clear_list(list_name(ResultList::kSuperLucky));
-                set_caption("按钮_超吉暂停", QStringLiteral("暂停"));
+                set_caption(controls::kSuperLuckyPauseButton, QStringLiteral("暂停"));
                 set_enabled(RunControlId::kSuperGenerate, true);
                 set_last_generated_surname(surname);
-                show_page(kPageSuperLucky);
+                show_page(kSuperLuckyPage);
                 cancel_generation();
             } else {
-                show_page(kPageSuperLucky);
+                show_page(kSuperLuckyPage);
             }
             click_master(ElementBoxes::kMust);
             break;
@@ -245,9 +266,13 @@ void GenerationController::toggle_pause(const char* pause_button, const char* ex
     }
 }
 
-void GenerationController::toggle_high_score_pause() { toggle_pause("按钮_高分暂停", "按钮_高分导出"); }
+void GenerationController::toggle_high_score_pause() {
+    toggle_pause(controls::kHighScorePauseButton, controls::kHighScoreExportButton);
+}
 
-void GenerationController::toggle_super_lucky_pause() { toggle_pause("按钮_超吉暂停", "按钮_超吉导出"); }
+void GenerationController::toggle_super_lucky_pause() {
+    toggle_pause(controls::kSuperLuckyPauseButton, controls::kSuperLuckyExportButton);
+}
 
 // --- export ---
 
@@ -298,7 +323,7 @@ void GenerationController::export_super_lucky_list() {
 
 void GenerationController::export_classic_text() {
     QString text;
-    if (auto* box = find<QPlainTextEdit>("编辑框_经典名字")) text = box->toPlainText();
+    if (auto* box = find<QPlainTextEdit>(controls::kClassicNamesEdit)) text = box->toPlainText();
     // The box keeps its line breaks as LF; the text it was given had CR LF.
     text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
     const std::string path = data_file(kClassicExportFile);
@@ -358,7 +383,7 @@ void GenerationController::open_generation_character_window() {
 }
 
 void GenerationController::update_generation_label() {
-    if (auto* label = find<ClickableLabel>("标签_设置辈份")) {
+    if (auto* label = find<ClickableLabel>(controls::kGenerationCharacterLabel)) {
         label->set_text_colour(generation_label_colour(setting_));
     }
 }
@@ -384,7 +409,7 @@ void GenerationController::set_enabled(RunControlId control, bool enabled) {
 }
 
 void GenerationController::show_page(int page) {
-    if (auto* pages = find<QTabWidget>("高级选择夹1")) pages->setCurrentIndex(page);
+    if (auto* pages = find<QTabWidget>(controls::kMainPages)) pages->setCurrentIndex(page);
 }
 
 ResultListModel* GenerationController::list_model(ResultList list) const {
@@ -400,7 +425,8 @@ ResultListModel* GenerationController::list_model(ResultList list) const {
 
 void GenerationController::clear_list(const char* name) {
     auto* view = find<QTableView>(name);
-    if (auto* model = view ? qobject_cast<ResultListModel*>(view->model()) : nullptr) model->clear();
+    if (auto* model = view ? qobject_cast<ResultListModel*>(view->model()) : nullptr)
+        model->clear();
 }
 
 void GenerationController::set_caption(const char* button, const QString& caption) {
@@ -428,7 +454,7 @@ void GenerationController::renumber_rows(ResultList list) {
 }
 
 void GenerationController::set_classic_text(const QString& text) {
-    if (auto* box = find<QPlainTextEdit>("编辑框_经典名字")) box->setPlainText(text);
+    if (auto* box = find<QPlainTextEdit>(controls::kClassicNamesEdit)) box->setPlainText(text);
 }
 
 void GenerationController::show_poem_names_tab() {

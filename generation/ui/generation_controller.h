@@ -38,16 +38,22 @@ public:
     void start_generation(GenerationMode mode);
     // cancel_generation: stops the worker wherever it stands; the run changes nothing more.
     void cancel_generation();
-    // Creation step 8: the generation character is off and the label grey.
+    // At start-up: the generation character is off and the label grey.
     void clear_generation_character();
 
     const GenerationCharacterSetting& generation_character() const { return setting_; }
     GenerationWorker& worker() { return worker_; }
-    // The surname of the last high-score or super-lucky start (the main window's own field
-    // when the window is the main window).
-    QString last_generated_surname() const;
+    // The surname of the last high-score or super-lucky start (not saved). The main window
+    // sets it once at start-up to the surname box's text.
+    const QString& last_generated_surname() const { return last_generated_surname_; }
+    void set_last_generated_surname(const QString& surname) { last_generated_surname_ = surname; }
+    // The control names this controller looked for at construction and did not find; empty
+    // on the main window.
+    const QStringList& missing_controls() const { return missing_controls_; }
     // How an export file is opened (the system's viewer unless replaced, e.g. in tests).
-    void set_file_opener(std::function<void(const QString&)> opener) { opener_ = std::move(opener); }
+    void set_file_opener(std::function<void(const QString&)> opener) {
+        opener_ = std::move(opener);
+    }
     // The inputs a run started now would take.
     GenerationInputs read_inputs(GenerationMode mode) const;
 
@@ -93,7 +99,8 @@ public slots:
 private:
     template <typename Widget>
     Widget* find(const char* name) const;
-    void set_last_generated_surname(const QString& surname);
+    template <typename Widget>
+    Widget* bind(const char* name);
     void clear_list(const char* name);
     void set_caption(const char* button, const QString& caption);
     void toggle_pause(const char* pause_button, const char* export_button);
@@ -108,7 +115,8 @@ private:
     QWidget* window_;
     GenerationWorker worker_;
     GenerationCharacterSetting setting_;
-    QString own_last_surname_;
+    QString last_generated_surname_;
+    QStringList missing_controls_;
     LumettoWaiting* waiting_ = nullptr;
     std::function<void(const QString&)> opener_;
     ModePageHooks hooks_;

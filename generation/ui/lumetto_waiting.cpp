@@ -6,6 +6,8 @@
 #include <QPainterPath>
 #include <QTimer>
 
+#include "common/ui/control_names.h"
+
 namespace langyue {
 namespace {
 
@@ -16,7 +18,7 @@ constexpr int kMoons = 8;
 }  // namespace
 
 WaitingAnimation::WaitingAnimation(QWidget* parent) : QWidget(parent), timer_(new QTimer(this)) {
-    setObjectName(QStringLiteral("图片框1"));
+    setObjectName(controls::kPictureBox);
     setFixedSize(144, 17);
     timer_->setInterval(kFrameMilliseconds);
     connect(timer_, &QTimer::timeout, this, [this] {
@@ -69,13 +71,13 @@ void WaitingAnimation::hideEvent(QHideEvent* event) {
 }
 
 LumettoWaiting::LumettoWaiting(QWidget* owner) : QDialog(owner) {
-    setObjectName(QStringLiteral("LumettoWaiting"));
+    setObjectName(controls::kWaitingWindow);
     setWindowTitle(QStringLiteral("请稍等"));
     setModal(false);
     setFixedSize(380, 52);
 
     auto* frame = new QFrame(this);
-    frame->setObjectName(QStringLiteral("外形框1"));
+    frame->setObjectName(controls::kShapeFrame);
     frame->setFrameShape(QFrame::Box);
     frame->setGeometry(0, 0, 380, 52);
 
@@ -83,7 +85,7 @@ LumettoWaiting::LumettoWaiting(QWidget* owner) : QDialog(owner) {
     animation->move(118, 8);
 
     auto* message = new QLabel(QStringLiteral("正在生成,请稍等一下......"), this);
-    message->setObjectName(QStringLiteral("透明标签1"));
+    message->setObjectName(controls::kCaption1);
     message->setAttribute(Qt::WA_TranslucentBackground);
     message->setAlignment(Qt::AlignCenter);
     message->setGeometry(10, 29, 360, 14);

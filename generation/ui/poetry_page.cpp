@@ -5,15 +5,15 @@
 #include <QItemSelectionModel>
 #include <QTabWidget>
 #include <QTableView>
-
 #include <fstream>
 
-#include "app/messages.h"
-#include "app/program_paths.h"
-#include "app/ui/html_view.h"
-#include "app/ui/qt_text.h"
+#include "common/messages.h"
+#include "common/program_paths.h"
+#include "common/ui/control_names.h"
+#include "common/ui/html_view.h"
+#include "common/ui/qt_text.h"
+#include "common/ui/result_list_model.h"
 #include "db/name_database.h"
-#include "generation/ui/result_list_model.h"
 #include "text/split_characters.h"
 
 namespace langyue {
@@ -54,12 +54,12 @@ ResultListModel* page_list_model(QTableView* view) {
 
 PoetrySelectionPage::PoetrySelectionPage(QWidget* root, QObject* parent)
     : QObject(parent), root_(root) {
-    tabs_ = root->findChild<QTabWidget*>(QStringLiteral("高级选择夹2"));
-    poets_ = root->findChild<QTableView*>(QStringLiteral("超级列表框_诗人列表"));
-    poems_ = root->findChild<QTableView*>(QStringLiteral("超级列表框_诗词残"));
-    names_ = root->findChild<QTableView*>(QStringLiteral("超级列表框_诗名列表"));
-    poem_view_ = root->findChild<HtmlView*>(QStringLiteral("网页浏览框1"));
-    template_box_ = root->findChild<QCheckBox*>(QStringLiteral("选择框1"));
+    tabs_ = root->findChild<QTabWidget*>(controls::kPoetryTabs);
+    poets_ = root->findChild<QTableView*>(controls::kPoetList);
+    poems_ = root->findChild<QTableView*>(controls::kPoemList);
+    names_ = root->findChild<QTableView*>(controls::kPoemNamesList);
+    poem_view_ = root->findChild<HtmlView*>(controls::kPoemView);
+    template_box_ = root->findChild<QCheckBox*>(controls::kPoemTemplateBox);
 
     // A list is picked by click and by moving its selection, both running the same step.
     auto bind_list = [this](QTableView* view, void (PoetrySelectionPage::*step)()) {
@@ -80,11 +80,11 @@ PoetrySelectionPage::PoetrySelectionPage(QWidget* root, QObject* parent)
             connect(button, &QAbstractButton::clicked, this, step);
         }
     };
-    bind_button("按钮2", &PoetrySelectionPage::use_poem);
-    bind_button("按钮3", &PoetrySelectionPage::select_all_characters);
-    bind_button("按钮6", &PoetrySelectionPage::invert_characters);
-    bind_button("按钮4", &PoetrySelectionPage::clear_all_characters);
-    bind_button("按钮_诗词起名", &PoetrySelectionPage::generate_from_poem);
+    bind_button(controls::kUsePoemButton, &PoetrySelectionPage::use_poem);
+    bind_button(controls::kSelectAllCharactersButton, &PoetrySelectionPage::select_all_characters);
+    bind_button(controls::kInvertCharactersButton, &PoetrySelectionPage::invert_characters);
+    bind_button(controls::kClearAllCharactersButton, &PoetrySelectionPage::clear_all_characters);
+    bind_button(controls::kPoetryGenerateButton, &PoetrySelectionPage::generate_from_poem);
 }
 
 std::vector<std::string> PoetrySelectionPage::ticked_characters() const {
@@ -165,8 +165,8 @@ void PoetrySelectionPage::show_poem() {
     const std::string heading = poet + ":" + title;
     const std::string page =
         "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=gb2312\">"
-        "<title>" + heading + "</title></head><body><b>" + heading + "</b><br><br>" + text +
-        "</body></html>";
+        "<title>" +
+        heading + "</title></head><body><b>" + heading + "</b><br><br>" + text + "</body></html>";
     const std::string path = data_file("temp.html");
     {
         std::ofstream file(path, std::ios::binary | std::ios::trunc);

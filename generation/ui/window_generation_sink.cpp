@@ -4,7 +4,7 @@
 #include <condition_variable>
 #include <mutex>
 
-#include "app/ui/qt_text.h"
+#include "common/ui/qt_text.h"
 #include "generation/ui/generation_controller.h"
 
 namespace langyue {
@@ -24,7 +24,7 @@ QStringList row_texts(const ResultRow& row) {
 }  // namespace
 
 WindowGenerationSink::WindowGenerationSink(GenerationController* controller,
-                                   std::shared_ptr<RunControl> control)
+                                           std::shared_ptr<RunControl> control)
     : controller_(controller),
       control_(std::move(control)),
       last_sent_(std::chrono::steady_clock::now()) {}
@@ -78,7 +78,8 @@ void WindowGenerationSink::rows_inserted(ResultList list, int count) {
 
 void WindowGenerationSink::row_filled(ResultList list, int row, const ResultRow& texts) {
     pending_.push_back({list, row, row_texts(texts)});
-    if (pending_.size() >= kBatchRows || std::chrono::steady_clock::now() - last_sent_ >= kBatchTime) {
+    if (pending_.size() >= kBatchRows ||
+        std::chrono::steady_clock::now() - last_sent_ >= kBatchTime) {
         send_pending_rows();
     }
 }
@@ -127,7 +128,8 @@ MessageAnswer WindowGenerationSink::message(const Message& message) {
     // The run waits for the answer; a cancel (the window closing, a new start) ends the wait.
     std::unique_lock lock(answer->mutex);
     while (!answer->done) {
-        if (answer->given.wait_for(lock, std::chrono::milliseconds(20), [&] { return answer->done; })) {
+        if (answer->given.wait_for(lock, std::chrono::milliseconds(20),
+                                   [&] { return answer->done; })) {
             break;
         }
         if (control_->cancelled() || controller_.isNull()) return MessageAnswer::kCancel;

@@ -6,8 +6,9 @@
 #include <QStyle>
 #include <QTreeWidget>
 
-#include "app/ui/html_view.h"
-#include "app/ui/qt_text.h"
+#include "common/ui/control_names.h"
+#include "common/ui/html_view.h"
+#include "common/ui/qt_text.h"
 #include "reference/article_reader.h"
 
 namespace langyue {
@@ -31,14 +32,14 @@ QPointer<ArticleReaderWindow>& current_reader() {
 
 }  // namespace
 
-QString ArticleReaderWindow::designed_caption() { return QStringLiteral("文章阅读窗口"); }
+QString ArticleReaderWindow::default_caption() { return QStringLiteral("文章阅读窗口"); }
 
 ArticleReaderWindow::ArticleReaderWindow(QWidget* parent) : DetailWindowFrame(parent) {
-    setObjectName(QStringLiteral("LumettoRead"));
-    setWindowTitle(designed_caption());
+    setObjectName(controls::kArticleReaderWindow);
+    setWindowTitle(default_caption());
 
     titles_ = new QTreeWidget(this);
-    titles_->setObjectName(QStringLiteral("超级列表框_文章阅读"));
+    titles_->setObjectName(controls::kArticleList);
     titles_->setColumnCount(1);
     titles_->setHeaderLabels({QStringLiteral("文章标题[点击阅读]")});
     titles_->setColumnWidth(0, 210);
@@ -51,7 +52,7 @@ ArticleReaderWindow::ArticleReaderWindow(QWidget* parent) : DetailWindowFrame(pa
     connect(titles_, &QTreeWidget::currentItemChanged, this, &ArticleReaderWindow::show_article);
 
     view_ = new HtmlView(this);
-    view_->setObjectName(QStringLiteral("网页浏览框1"));
+    view_->setObjectName(controls::kPoemView);
 
     titles_->setGeometry(0, kContentTop, kListWidth, 464);
     place_content(width(), height());

@@ -18,8 +18,8 @@ class ArticleReaderWindow : public DetailWindowFrame {
     Q_OBJECT
 
 public:
-    // The designed caption, replaced by the category once a list is opened.
-    static QString designed_caption();
+    // The window's own caption, replaced by the category once a list is opened.
+    static QString default_caption();
 
     explicit ArticleReaderWindow(QWidget* parent = nullptr);
 

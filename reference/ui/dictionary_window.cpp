@@ -6,27 +6,28 @@
 
 #include "analysis/report_pages.h"
 #include "analysis/ui/page_detail_window.h"
-#include "app/program_paths.h"
-#include "app/ui/qt_text.h"
+#include "common/program_paths.h"
+#include "common/ui/control_names.h"
+#include "common/ui/qt_text.h"
 
 namespace langyue {
 
 DictionaryWindow::DictionaryWindow(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("LumettoWord"));
+    setObjectName(controls::kDictionaryWindow);
     setWindowTitle(QStringLiteral("汉字查询"));
     setFixedSize(289, 109);
     move(50, 50);
 
     prompt_ = new QLabel(QStringLiteral("请输入要查询的汉字:"), this);
-    prompt_->setObjectName(QStringLiteral("透明标签1"));
+    prompt_->setObjectName(controls::kCaption1);
     prompt_->setGeometry(10, 29, 136, 16);
 
     character_ = new QLineEdit(this);
-    character_->setObjectName(QStringLiteral("编辑框1"));
+    character_->setObjectName(controls::kDictionaryCharacterEdit);
     character_->setGeometry(151, 27, 54, 20);
 
     look_up_ = new QPushButton(QStringLiteral("查询"), this);
-    look_up_->setObjectName(QStringLiteral("按钮_查询"));
+    look_up_->setObjectName(controls::kDictionaryQueryButton);
     look_up_->setGeometry(216, 23, 48, 30);
     look_up_->setDefault(true);
     connect(look_up_, &QPushButton::clicked, this, &DictionaryWindow::look_up_character);

@@ -4,7 +4,7 @@
 
 #include "analysis/report_pages.h"
 #include "analysis/verdict.h"
-#include "app/program_paths.h"
+#include "common/program_paths.h"
 #include "tests/analysis/analysis_test_data.h"
 #include "text/gbk.h"
 
@@ -16,7 +16,8 @@ using test::add_number;
 // Whether a page still holds a placeholder: a brace followed by a Chinese character (the
 // style sheet's braces are followed by ASCII).
 bool has_placeholder(const std::string& utf8_page) {
-    for (size_t at = utf8_page.find('{'); at != std::string::npos; at = utf8_page.find('{', at + 1)) {
+    for (size_t at = utf8_page.find('{'); at != std::string::npos;
+         at = utf8_page.find('{', at + 1)) {
         if (at + 1 < utf8_page.size() && static_cast<unsigned char>(utf8_page[at + 1]) >= 0x80) {
             return true;
         }
@@ -101,8 +102,9 @@ TEST_F(NameAnalysisTest, FillsTheRecordFromTheCharacterTable) {
     EXPECT_EQ(gbk_to_utf8(analysis.readings[0].summary), "名8(运8)");
     EXPECT_EQ(gbk_to_utf8(analysis.readings[0].explanation),
               "释8<BR>基业:业8<BR>家庭:家8<BR>健康:康8<BR>含义:义8");
-    EXPECT_EQ(gbk_to_utf8(analysis.talent_reading.aspects).rfind("1、总论:面1<BR>2、性格:面2<BR>3", 0),
-              0u);
+    EXPECT_EQ(
+        gbk_to_utf8(analysis.talent_reading.aspects).rfind("1、总论:面1<BR>2、性格:面2<BR>3", 0),
+        0u);
 }
 
 TEST_F(NameAnalysisTest, HintBarsBecomeLineBreaks) {
@@ -197,8 +199,8 @@ TEST_F(NameAnalysisTest, VerdictMemoEqualsOneQueryPerVerdict) {
     for (int h = 0; h < 5; ++h)
         for (int p = 0; p < 5; ++p)
             for (int e = 0; e < 5; ++e) {
-                const std::string pattern = element_text(Element(h)) + element_text(Element(p)) +
-                                            element_text(Element(e));
+                const std::string pattern =
+                    element_text(Element(h)) + element_text(Element(p)) + element_text(Element(e));
                 EXPECT_EQ(memo.pattern_verdict(Element(h), Element(p), Element(e)),
                           read_three_talent(pattern).verdict);
             }
@@ -229,8 +231,7 @@ TEST_F(NameAnalysisTest, ReportShowsEveryPlaceholderFilled) {
     // The surname-2 row stays, with empty cells.
     EXPECT_NE(text.find("<td class=\"char\"></td><td class=\"light\"></td>"), std::string::npos);
     // GBK bytes on disk.
-    EXPECT_EQ(test::read_file(dir.data_file("temp.html")),
-              utf8_to_gbk(text));
+    EXPECT_EQ(test::read_file(dir.data_file("temp.html")), utf8_to_gbk(text));
 }
 
 TEST_F(NameAnalysisTest, CharacterAndSurnamePages) {

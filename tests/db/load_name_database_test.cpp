@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "app/messages.h"
+#include "common/messages.h"
 #include "db/table_definitions.h"
 #include "tests/test_support.h"
 #include "text/gbk.h"
@@ -82,8 +82,7 @@ TEST_F(LoaderTest, SingleQuoteInTheProgramPathFailsTheAttach) {
     test::ScratchProgramDir base(false);
     const std::string quoted = base.path() + "/it's here";
     fs::create_directories(quoted + "/data");
-    fs::copy_file(test::fixture_program_dir() + "/data/namedata.db",
-                  quoted + "/data/namedata.db");
+    fs::copy_file(test::fixture_program_dir() + "/data/namedata.db", quoted + "/data/namedata.db");
     NameDatabase db;
     EXPECT_FALSE(load_name_database(db, quoted));
     EXPECT_EQ(messages, (std::vector<std::string>{"将磁盘数据库附加到内存数据库失败！"}));
@@ -94,8 +93,7 @@ struct BrokenFile {
     const char* create;  // replacement create statement, empty to leave the table out
 };
 
-class LoaderBrokenFileTest : public LoaderTest,
-                             public ::testing::WithParamInterface<BrokenFile> {};
+class LoaderBrokenFileTest : public LoaderTest, public ::testing::WithParamInterface<BrokenFile> {};
 
 TEST_P(LoaderBrokenFileTest, RollsBackClosesAndShowsTheEngineText) {
     test::ScratchProgramDir dir(false);
@@ -113,8 +111,9 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, LoaderBrokenFileTest,
     ::testing::Values(
         BrokenFile{"LM_百家姓", ""},
-        BrokenFile{"LM_Poet", "create table LM_Poet (Id Integer,Poet VarChar,PoemCount VarChar,"
-                              "OrderId Integer,Extra Integer)"},
+        BrokenFile{"LM_Poet",
+                   "create table LM_Poet (Id Integer,Poet VarChar,PoemCount VarChar,"
+                   "OrderId Integer,Extra Integer)"},
         BrokenFile{"LM_Poet", "create table LM_Poet (Id Integer,Poet VarChar,PoemCount VarChar)"}));
 
 }  // namespace

@@ -14,7 +14,8 @@ namespace {
 std::vector<std::string> rows_of(const std::string& text) {
     std::vector<std::string> rows;
     size_t start = 0;
-    for (size_t at = text.find("\r\n\r\n"); at != std::string::npos; at = text.find("\r\n\r\n", start)) {
+    for (size_t at = text.find("\r\n\r\n"); at != std::string::npos;
+         at = text.find("\r\n\r\n", start)) {
         rows.push_back(text.substr(start, at - start));
         start = at + 4;
     }
@@ -67,7 +68,7 @@ TEST_P(ClassicRun, WritesEveryEntryBehindTheSurnameInRows) {
     std::sort(pool.begin(), pool.end());
     EXPECT_EQ(listed, pool);
 
-    EXPECT_EQ(sink.page(), kPageClassic);
+    EXPECT_EQ(sink.page(), kClassicPage);
     EXPECT_FALSE(sink.waiting_open());
     const std::vector<std::string> log = test::log_without_fills(sink);
     EXPECT_EQ(log.front(), "waiting shown");

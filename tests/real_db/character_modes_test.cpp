@@ -1,7 +1,7 @@
 // The poetry, combination and English modes on the real database.
 #include <gtest/gtest.h>
 
-#include "app/messages.h"
+#include "common/messages.h"
 #include "db/load_name_database.h"
 #include "db/name_database.h"
 #include "generation/english_names.h"
@@ -27,8 +27,8 @@ TEST_F(RealCharacterModes, EnglishNamesBeginWithTheMappedInitial) {
         const char* given;
         int gender;
         const char* initial;
-    } cases[] = {{"朗月", 1, "L"}, {"朗", 2, "L"}, {"子涵", 1, "Th"}, {"安", 1, "I"},
-                 {"伟", 1, "W"},   {"晓", 2, "Sh"}};
+    } cases[] = {{"朗月", 1, "L"}, {"朗", 2, "L"}, {"子涵", 1, "Th"},
+                 {"安", 1, "I"},   {"伟", 1, "W"}, {"晓", 2, "Sh"}};
     for (const auto& c : cases) {
         EnglishNameInputs inputs;
         inputs.given_name = gbk(c.given);

@@ -1,20 +1,20 @@
 // Checks of the real data/namedata.db that the build makes from the installed sources.
 #include <gtest/gtest.h>
-#include <opencc/Lexicon.hpp>
-#include <opencc/MarisaDict.hpp>
-#include <opencc/SimpleConverter.hpp>
 
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <opencc/Lexicon.hpp>
+#include <opencc/MarisaDict.hpp>
+#include <opencc/SimpleConverter.hpp>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "app/messages.h"
+#include "common/messages.h"
 #include "db/load_name_database.h"
 #include "db/name_database.h"
 #include "db/table_definitions.h"
@@ -92,22 +92,85 @@ TEST_F(RealDatabaseTest, EveryPoolCharacterHasAUsableRow) {
 
 TEST_F(RealDatabaseTest, KangxiStrokeCounts) {
     const std::pair<const char*, int> cases[] = {
-        {"李", 7},  {"海", 11}, {"张", 11}, {"郑", 19}, {"苏", 22}, {"琳", 13}, {"芳", 10},
-        {"远", 17}, {"陈", 16}, {"胡", 11}, {"五", 5},  {"朗", 11}, {"一", 1},  {"二", 2},
-        {"三", 3},  {"四", 4},  {"六", 6},  {"七", 7},  {"八", 8},  {"九", 9},  {"十", 10},
-        {"铭", 14}, {"扬", 13}, {"邦", 11}, {"阳", 17}, {"然", 12}, {"余", 7},  {"范", 11},
-        {"王", 4},  {"才", 3},  {"玉", 5},  {"龙", 16}, {"马", 10},
+        {"李", 7},
+        {"海", 11},
+        {"张", 11},
+        {"郑", 19},
+        {"苏", 22},
+        {"琳", 13},
+        {"芳", 10},
+        {"远", 17},
+        {"陈", 16},
+        {"胡", 11},
+        {"五", 5},
+        {"朗", 11},
+        {"一", 1},
+        {"二", 2},
+        {"三", 3},
+        {"四", 4},
+        {"六", 6},
+        {"七", 7},
+        {"八", 8},
+        {"九", 9},
+        {"十", 10},
+        {"铭", 14},
+        {"扬", 13},
+        {"邦", 11},
+        {"阳", 17},
+        {"然", 12},
+        {"余", 7},
+        {"范", 11},
+        {"王", 4},
+        {"才", 3},
+        {"玉", 5},
+        {"龙", 16},
+        {"马", 10},
         // 月 as the moon 4, as flesh 6; one reduced form of each further radical.
-        {"期", 12}, {"服", 8},  {"肖", 9},  {"情", 12}, {"猛", 12}, {"祥", 11}, {"裕", 13},
-        {"罗", 20}, {"红", 9},  {"诗", 13}, {"饰", 14}, {"顺", 12}, {"贵", 12}, {"轩", 10},
-        {"闻", 14}, {"鸿", 17}, {"鲁", 15}, {"百", 6},  {"千", 3},  {"万", 15},
+        {"期", 12},
+        {"服", 8},
+        {"肖", 9},
+        {"情", 12},
+        {"猛", 12},
+        {"祥", 11},
+        {"裕", 13},
+        {"罗", 20},
+        {"红", 9},
+        {"诗", 13},
+        {"饰", 14},
+        {"顺", 12},
+        {"贵", 12},
+        {"轩", 10},
+        {"闻", 14},
+        {"鸿", 17},
+        {"鲁", 15},
+        {"百", 6},
+        {"千", 3},
+        {"万", 15},
         // Common surnames in their traditional form.
-        {"刘", 15}, {"杨", 13}, {"黄", 12}, {"赵", 14}, {"吴", 7},  {"孙", 10}, {"郭", 15},
-        {"谢", 17}, {"韩", 17}, {"冯", 12}, {"邓", 19}, {"萧", 18},
+        {"刘", 15},
+        {"杨", 13},
+        {"黄", 12},
+        {"赵", 14},
+        {"吴", 7},
+        {"孙", 10},
+        {"郭", 15},
+        {"谢", 17},
+        {"韩", 17},
+        {"冯", 12},
+        {"邓", 19},
+        {"萧", 18},
         // Unihan's residual one short of the written strokes.
-        {"政", 9},  {"紫", 12}, {"泰", 10}, {"求", 7},  {"露", 21}, {"致", 10}, {"兴", 16},
+        {"政", 9},
+        {"紫", 12},
+        {"泰", 10},
+        {"求", 7},
+        {"露", 21},
+        {"致", 10},
+        {"兴", 16},
         // Forms the override file keeps: 栗 not 慄, 涂 not 塗, 累 not 纍.
-        {"栗", 10}, {"涂", 11}, {"累", 11},
+        {"栗", 10},
+        {"涂", 11},
+        {"累", 11},
         // stroke_overrides.tsv: the index gives 路 12 strokes.
         {"璐", 18},
         // Radicals written whole count as the Kangxi table counts the radical.
@@ -129,11 +192,11 @@ TEST_F(RealDatabaseTest, FullReadingsAndWrittenRadicals) {
         const char* radical;  // the side form where the character writes one
     };
     const Case cases[] = {
-        {"子", "zǐ", "子"},   {"地", "dì", "土"},   {"著", "zhù", "艹"}, {"裳", "cháng", "衣"},
-        {"海", "hǎi", "氵"},  {"泉", "quán", "水"}, {"芳", "fāng", "艹"}, {"远", "yuǎn", "辶"},
-        {"怡", "yí", "忄"},   {"思", "sī", "心"},   {"琳", "lín", "王"},  {"璧", "bì", "玉"},
-        {"胡", "hú", "月"},   {"都", "dū", "阝"},  {"陈", "chén", "阝"}, {"祥", "xiáng", "礻"},
-        {"裕", "yù", "衤"},   {"罗", "luó", "罒"},  {"卓", "zhuó", "十"}, {"珩", "héng", "王"},
+        {"子", "zǐ", "子"},  {"地", "dì", "土"},   {"著", "zhù", "艹"},  {"裳", "cháng", "衣"},
+        {"海", "hǎi", "氵"}, {"泉", "quán", "水"}, {"芳", "fāng", "艹"}, {"远", "yuǎn", "辶"},
+        {"怡", "yí", "忄"},  {"思", "sī", "心"},   {"琳", "lín", "王"},  {"璧", "bì", "玉"},
+        {"胡", "hú", "月"},  {"都", "dū", "阝"},   {"陈", "chén", "阝"}, {"祥", "xiáng", "礻"},
+        {"裕", "yù", "衤"},  {"罗", "luó", "罒"},  {"卓", "zhuó", "十"}, {"珩", "héng", "王"},
         {"绩", "jì", "纟"},
     };
     for (const auto& c : cases) {
@@ -244,8 +307,9 @@ TEST_F(RealDatabaseTest, PoetsOrderedByPoemCount) {
     EXPECT_EQ(total, count("LM_全唐诗"));
     const auto typed = rows("select typeof(PoemCount) from LM_Poet limit 1");
     EXPECT_EQ(typed[0][0], "text");
-    EXPECT_EQ(rows("select count(*) from LM_全唐诗 where 作者 not in (select Poet from LM_Poet)")[0][0],
-              "0");
+    EXPECT_EQ(
+        rows("select count(*) from LM_全唐诗 where 作者 not in (select Poet from LM_Poet)")[0][0],
+        "0");
 }
 
 // The program loads the file without a message, and the query layer reads the rows as GBK.

@@ -8,9 +8,9 @@
 #include <sstream>
 
 #include "analysis/name_analysis.h"
-#include "app/embedded_resources.h"
-#include "app/messages.h"
-#include "app/program_paths.h"
+#include "common/embedded_resources.h"
+#include "common/messages.h"
+#include "common/program_paths.h"
 #include "db/load_name_database.h"
 #include "tests/test_support.h"
 #include "text/gbk.h"
@@ -131,7 +131,8 @@ TEST(Surnames, AtLeastFiveHundredWithCompoundOnesAndNoEmptyField) {
     EXPECT_GE(rows("select * from LM_百家姓").size(), 500u);
     for (const char* surname : {"欧阳", "司马", "上官", "诸葛", "东方", "皇甫", "尉迟", "公孙",
                                 "慕容", "令狐", "宇文", "长孙", "司徒", "夏侯", "李", "王"}) {
-        EXPECT_EQ(rows(std::string("select * from LM_百家姓 where 姓='") + surname + "'").size(), 1u)
+        EXPECT_EQ(rows(std::string("select * from LM_百家姓 where 姓='") + surname + "'").size(),
+                  1u)
             << surname;
     }
     expect_no_empty_field("LM_百家姓");
@@ -144,8 +145,8 @@ TEST(EnglishNames, EveryMappedInitialFindsNamesOfEachSex) {
     for (const Row& row : names) sexes_by_initial[row[2].empty() ? row[1] : row[2]].insert(row[5]);
     // What the English initial map gives for the pinyin initials: a c j k o q x y z are mapped,
     // the rest stay as they are.
-    for (const char* initial : {"i", "s", "g", "ch", "a", "sh", "e", "th", "b", "p", "m", "f",
-                                "d", "t", "n", "l", "h", "r", "w"}) {
+    for (const char* initial : {"i", "s", "g", "ch", "a", "sh", "e", "th", "b", "p", "m", "f", "d",
+                                "t", "n", "l", "h", "r", "w"}) {
         EXPECT_TRUE(sexes_by_initial[initial].count("1")) << initial;
         EXPECT_TRUE(sexes_by_initial[initial].count("2")) << initial;
     }
@@ -154,12 +155,12 @@ TEST(EnglishNames, EveryMappedInitialFindsNamesOfEachSex) {
 
 TEST(Articles, EveryMenuCategoryHasThreeArticles) {
     const std::vector<std::string> parenting = {
-        "备孕百科", "孕期百科", "分娩百科", "0-1岁百科", "1-3岁百科", "3-6岁百科", "孕育指南",
-        "教育早知道", "胎教", "早教资源", "才艺培养", "游戏玩具", "智力开发", "行为心理",
-        "学前教育", "母乳喂养", "人工喂养", "补钙攻略", "辅食添加", "营养元素", "食疗保健",
-        "食谱大全", "饮食宜忌", "均衡营养", "护理保健", "生长发育", "体格检查", "预防免疫",
-        "成人疾病", "儿科疾病", "药物手册", "出行安全", "用品安全", "家居安全", "宠物安全",
-        "医药安全", "食品安全", "幼儿园安全"};
+        "备孕百科",   "孕期百科", "分娩百科",  "0-1岁百科", "1-3岁百科", "3-6岁百科", "孕育指南",
+        "教育早知道", "胎教",     "早教资源",  "才艺培养",  "游戏玩具",  "智力开发",  "行为心理",
+        "学前教育",   "母乳喂养", "人工喂养",  "补钙攻略",  "辅食添加",  "营养元素",  "食疗保健",
+        "食谱大全",   "饮食宜忌", "均衡营养",  "护理保健",  "生长发育",  "体格检查",  "预防免疫",
+        "成人疾病",   "儿科疾病", "药物手册",  "出行安全",  "用品安全",  "家居安全",  "宠物安全",
+        "医药安全",   "食品安全", "幼儿园安全"};
     const std::vector<std::string> fortune = {"起名知识", "算命知识", "星座算命", "相术算命",
                                               "血型算命", "风水知识", "开运技巧"};
     for (const auto& [table, categories] :
@@ -190,9 +191,9 @@ TEST(CharacterMeanings, EveryPoolCharacterShowsItsWrittenMeaningAndAnElement) {
     for (Row& row : rows("select 汉字, 基本解释, 五行属性 from LM_CNWord")) {
         table.emplace(row[0], std::move(row));
     }
-    for (const char* pool : {"pools/boys_characters.txt", "pools/girls_characters.txt",
-                             "pools/classic_boys_characters.txt",
-                             "pools/classic_girls_characters.txt"}) {
+    for (const char* pool :
+         {"pools/boys_characters.txt", "pools/girls_characters.txt",
+          "pools/classic_boys_characters.txt", "pools/classic_girls_characters.txt"}) {
         const std::string text(embedded_resource(pool));
         for (size_t i = 0; i + 3 <= text.size() && text[i] != '\n'; i += 3) {
             const std::string character = text.substr(i, 3);

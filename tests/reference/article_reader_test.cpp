@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/program_paths.h"
+#include "common/program_paths.h"
 #include "tests/test_support.h"
 #include "text/gbk.h"
 
@@ -35,13 +35,13 @@ TEST_F(ArticleReaderTest, EmptyOrBrokenQueryGivesOneEmptyTitle) {
 }
 
 TEST_F(ArticleReaderTest, PageIsTheTemplateFilledExactly) {
-    const std::string expected = gbk(
-        "<html>\r\n<head>\r\n<meta http-equiv=\"Content-Language\" content=\"zh-cn\">\r\n"
-        "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=gb2312\">\r\n"
-        "<title>备孕第三篇</title>\r\n</head>\r\n"
-        "<body topmargin=\"10\" leftmargin=\"10\" rightmargin=\"3\" bottommargin=\"3\" "
-        "bgcolor=\"#FFFFEC\">\r\n<CENTER><H1>备孕第三篇</H1></CENTER>\r\n"
-        "<h3>小标题</h3><p>第三篇正文。</p>\r\n</body>\r\n</html>");
+    const std::string expected =
+        gbk("<html>\r\n<head>\r\n<meta http-equiv=\"Content-Language\" content=\"zh-cn\">\r\n"
+            "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=gb2312\">\r\n"
+            "<title>备孕第三篇</title>\r\n</head>\r\n"
+            "<body topmargin=\"10\" leftmargin=\"10\" rightmargin=\"3\" bottommargin=\"3\" "
+            "bgcolor=\"#FFFFEC\">\r\n<CENTER><H1>备孕第三篇</H1></CENTER>\r\n"
+            "<h3>小标题</h3><p>第三篇正文。</p>\r\n</body>\r\n</html>");
     EXPECT_EQ(fill_article_page(gbk("育儿百科"), gbk("备孕第三篇")), expected);
 }
 

@@ -25,12 +25,13 @@
 #include "analysis/ui/name_detail_window.h"
 #include "analysis/ui/open_name_detail.h"
 #include "analysis/ui/page_detail_window.h"
-#include "app/messages.h"
-#include "app/program_paths.h"
 #include "app/ui/main_window.h"
-#include "app/ui/program_images.h"
 #include "app/ui/single_instance.h"
 #include "app/ui/skins.h"
+#include "common/messages.h"
+#include "common/program_paths.h"
+#include "common/ui/control_names.h"
+#include "common/ui/program_images.h"
 #include "db/load_name_database.h"
 #include "generation/ui/character_mode_pages.h"
 #include "generation/ui/generation_controller.h"
@@ -105,10 +106,10 @@ bool pick_row(QTableView* view, const QString& text) {
 NameDetailWindow* open_row(MainWindow& window, QTableView* view, int row) {
     if (view == nullptr || view->model()->rowCount() <= row) return nullptr;
     view->setCurrentIndex(view->model()->index(row, 0));
-    return open_name_detail(view, [&window](const QString& surname, const QString& given,
-                                            const QStringList& columns) {
-        window.add_naming_record(surname, given, columns);
-    });
+    return open_name_detail(
+        view, [&window](const QString& surname, const QString& given, const QStringList& columns) {
+            window.add_naming_record(surname, given, columns);
+        });
 }
 
 }  // namespace
@@ -136,8 +137,8 @@ int main(int argc, char** argv) {
     load_skin_engine();
 
     QTemporaryDir scratch;
-    SingleInstance instance(QStringLiteral("langyue-manual-screenshots-%1")
-                                .arg(QCoreApplication::applicationPid()));
+    SingleInstance instance(
+        QStringLiteral("langyue-manual-screenshots-%1").arg(QCoreApplication::applicationPid()));
     MainWindow window;
     window.set_settings_file(scratch.filePath(QStringLiteral("config.dat")));
     window.set_database_loader([] {});
@@ -146,42 +147,42 @@ int main(int argc, char** argv) {
     QTabWidget* pages = window.pages();
 
     // Page 0 with the baby's details.
-    control<QLineEdit>(window, "编辑框_姓氏")->setText(QStringLiteral("李"));
-    control<QComboBox>(window, "组合框_性别")->setCurrentText(QStringLiteral("男"));
-    control<QComboBox>(window, "组合框_名字个数")->setCurrentText(QStringLiteral("二字"));
-    control<QRadioButton>(window, "单选框_高分起名")->click();
+    control<QLineEdit>(window, controls::kSurnameEdit)->setText(QStringLiteral("李"));
+    control<QComboBox>(window, controls::kSexCombo)->setCurrentText(QStringLiteral("男"));
+    control<QComboBox>(window, controls::kNameLengthCombo)->setCurrentText(QStringLiteral("二字"));
+    control<QRadioButton>(window, controls::kHighScoreModeRadio)->click();
     save(&window, "mode_page");
 
     // A high-score run.
-    click(window, "按钮_起名");
+    click(window, controls::kStartButton);
     finish_run(window);
     save(&window, "high_score");
-    auto* high_list = control<QTableView>(window, "超级列表框_高分起名");
+    auto* high_list = control<QTableView>(window, controls::kHighScoreList);
     for (int row = 0; row < 3; ++row) {
         if (NameDetailWindow* detail = open_row(window, high_list, row)) detail->close();
     }
 
     // The super-lucky page after a run with its start settings.
-    control<QRadioButton>(window, "单选框_超吉起名")->click();
-    pages->setCurrentIndex(MainWindow::kModePage);
-    click(window, "按钮_起名");
-    pages->setCurrentIndex(MainWindow::kSuperLuckyPage);
-    click(window, "按钮_超吉生成");
+    control<QRadioButton>(window, controls::kSuperLuckyModeRadio)->click();
+    pages->setCurrentIndex(kModePage);
+    click(window, controls::kStartButton);
+    pages->setCurrentIndex(kSuperLuckyPage);
+    click(window, controls::kSuperLuckyGenerateButton);
     finish_run(window);
     save(&window, "super_lucky");
     if (NameDetailWindow* detail =
-            open_row(window, control<QTableView>(window, "超级列表框_超吉起名"), 0)) {
+            open_row(window, control<QTableView>(window, controls::kSuperLuckyList), 0)) {
         detail->close();
     }
 
     // The poetry page: 李白's 静夜思 chosen, then its characters.
-    pages->setCurrentIndex(MainWindow::kModePage);
-    control<QRadioButton>(window, "单选框_诗词起名")->click();
-    click(window, "按钮_起名");
-    pick_row(control<QTableView>(window, "超级列表框_诗人列表"), QStringLiteral("李白"));
-    pick_row(control<QTableView>(window, "超级列表框_诗词残"), QStringLiteral("静夜思"));
+    pages->setCurrentIndex(kModePage);
+    control<QRadioButton>(window, controls::kPoetryModeRadio)->click();
+    click(window, controls::kStartButton);
+    pick_row(control<QTableView>(window, controls::kPoetList), QStringLiteral("李白"));
+    pick_row(control<QTableView>(window, controls::kPoemList), QStringLiteral("静夜思"));
     save(&window, "poetry_select");
-    click(window, "按钮2");
+    click(window, controls::kUsePoemButton);
     PoetrySelectionPage& poetry = character_mode_pages(&window).poetry();
     poetry.clear_all_characters();
     for (QCheckBox* box : poetry.grid()) {
@@ -190,26 +191,26 @@ int main(int argc, char** argv) {
     save(&window, "poetry_characters");
 
     // The classic page after a run.
-    pages->setCurrentIndex(MainWindow::kModePage);
-    control<QRadioButton>(window, "单选框_经典起名")->click();
-    click(window, "按钮_起名");
+    pages->setCurrentIndex(kModePage);
+    control<QRadioButton>(window, controls::kClassicModeRadio)->click();
+    click(window, controls::kStartButton);
     finish_run(window);
     save(&window, "classic");
 
     // The birth chart of the mode page's date.
     window.dispatch_toolbar_command(2);
     settle();
-    click(window, "按钮_八字查询");
+    click(window, controls::kChartQueryButton);
     save(&window, "birth_chart");
 
     // 李朗月 scored, and its detail window.
     window.dispatch_toolbar_command(4);
     settle();
-    control<QLineEdit>(window, "编辑框_评分名字")->setText(QStringLiteral("朗月"));
-    click(window, "按钮_评分");
+    control<QLineEdit>(window, controls::kScoringGivenNameEdit)->setText(QStringLiteral("朗月"));
+    click(window, controls::kScoringButton);
     save(&window, "scoring");
     if (NameDetailWindow* detail =
-            open_row(window, control<QTableView>(window, "超级列表框_评分列表"), 0)) {
+            open_row(window, control<QTableView>(window, controls::kScoringList), 0)) {
         detail->show();
         save(detail, "name_detail");
         detail->close();
@@ -220,8 +221,8 @@ int main(int argc, char** argv) {
     save(&window, "records");
 
     // The article reader on its first category.
-    if (ArticleReaderWindow* reader = open_article_list(&window, QStringLiteral("育儿百科"),
-                                                        QStringLiteral("备孕百科"))) {
+    if (ArticleReaderWindow* reader =
+            open_article_list(&window, QStringLiteral("育儿百科"), QStringLiteral("备孕百科"))) {
         reader->show();
         save(reader, "article_reader");
         reader->close();

@@ -1,5 +1,5 @@
 // LM_CNWord: one row per Chinese character that has a GBK form, derived from Unihan, OpenCC,
-// the Wubi-86 table, the phrase list and the team's files under resources/data.
+// the Wubi-86 table, the phrase list and our own files under resources/data.
 #pragma once
 
 #include <filesystem>

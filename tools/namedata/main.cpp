@@ -5,7 +5,7 @@
 //            [--poems DIR --opencc DIR]
 //
 // With --unihan, LM_CNWord is derived from the installed sources (Unihan files with
-// CJKRadicals.txt, OpenCC's tables, the Wubi-86 table, the phrase list) and the team's files
+// CJKRadicals.txt, OpenCC's tables, the Wubi-86 table, the phrase list) and our own files
 // in --data (traditional_overrides.tsv, stroke_overrides.tsv, element_overrides.tsv,
 // char_meanings_*.tsv, name_characters_*.tsv), and LM_姓氏读音 from
 // surname_readings.tsv there. With --poems (the quantangshi folder of chinese-poetry),
@@ -86,13 +86,13 @@ bool generate(const Options& options, Generated& generated, std::string& error) 
 int main(int argc, char** argv) {
     Options options;
     const std::map<std::string, std::string*> single = {
-        {"--out", &options.out},         {"--unihan", &options.unihan},
-        {"--opencc", &options.opencc},   {"--wubi", &options.wubi},
-        {"--phrases", &options.phrases}, {"--data", &options.data},
+        {"--out", &options.out},    {"--unihan", &options.unihan},   {"--opencc", &options.opencc},
+        {"--wubi", &options.wubi},  {"--phrases", &options.phrases}, {"--data", &options.data},
         {"--poems", &options.poems}};
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string option = argv[i];
-        if (option == "--tables") options.table_dirs.push_back(argv[i + 1]);
+        if (option == "--tables")
+            options.table_dirs.push_back(argv[i + 1]);
         else if (const auto found = single.find(option); found != single.end()) {
             *found->second = argv[i + 1];
         } else {
@@ -102,9 +102,8 @@ int main(int argc, char** argv) {
     if (options.out.empty()) {
         return fail("usage: namedata --out FILE --tables DIR [--tables DIR ...] [sources]");
     }
-    if (!options.unihan.empty() &&
-        (options.opencc.empty() || options.wubi.empty() || options.phrases.empty() ||
-         options.data.empty())) {
+    if (!options.unihan.empty() && (options.opencc.empty() || options.wubi.empty() ||
+                                    options.phrases.empty() || options.data.empty())) {
         return fail("--unihan needs --opencc, --wubi, --phrases and --data");
     }
     if (!options.poems.empty() && options.opencc.empty()) return fail("--poems needs --opencc");

@@ -14,10 +14,11 @@
 #include <memory>
 
 #include "analysis/ui/name_detail_window.h"
-#include "app/program_paths.h"
-#include "app/ui/html_view.h"
 #include "app/ui/main_window.h"
-#include "generation/ui/result_list_model.h"
+#include "common/program_paths.h"
+#include "common/ui/control_names.h"
+#include "common/ui/html_view.h"
+#include "common/ui/result_list_model.h"
 #include "tests/analysis/ui/stand_in_main_window.h"
 #include "tests/test_support.h"
 
@@ -25,9 +26,9 @@ using namespace langyue;
 
 namespace {
 
-const QString kHighScore = QStringLiteral("超级列表框_高分起名");
-const QString kRecords = QStringLiteral("超级列表框_记录列表");
-const QString kScoring = QStringLiteral("超级列表框_评分列表");
+const QString kHighScore = controls::kHighScoreList;
+const QString kRecords = controls::kRecordsList;
+const QString kScoring = controls::kScoringList;
 
 // Selects a row and double-clicks its name as the user would.
 void double_click(MainWindow& window, const QString& list_name, int row) {
@@ -63,12 +64,11 @@ private slots:
 
     void scoring_li_langyue_adds_its_row_and_opens_its_detail() {
         test::RecordedMessages messages;
-        window_->pages()->setCurrentIndex(MainWindow::kScoringPage);
-        window_->control<QLineEdit>(QStringLiteral("编辑框_评分姓氏"))
-            ->setText(QStringLiteral("李"));
-        window_->control<QLineEdit>(QStringLiteral("编辑框_评分名字"))
+        window_->pages()->setCurrentIndex(kScoringPage);
+        window_->control<QLineEdit>(controls::kScoringSurnameEdit)->setText(QStringLiteral("李"));
+        window_->control<QLineEdit>(controls::kScoringGivenNameEdit)
             ->setText(QStringLiteral("朗月"));
-        QPushButton* score = window_->control<QPushButton>(QStringLiteral("按钮_评分"));
+        QPushButton* score = window_->control<QPushButton>(controls::kScoringButton);
         QTest::mouseClick(score, Qt::LeftButton);
         QTest::mouseClick(score, Qt::LeftButton);
         QVERIFY(messages.texts.empty());
@@ -99,15 +99,14 @@ private slots:
 
     void empty_scoring_input_shows_the_message() {
         test::RecordedMessages messages;
-        window_->control<QLineEdit>(QStringLiteral("编辑框_评分姓氏"))->clear();
-        QTest::mouseClick(window_->control<QPushButton>(QStringLiteral("按钮_评分")),
-                          Qt::LeftButton);
+        window_->control<QLineEdit>(controls::kScoringSurnameEdit)->clear();
+        QTest::mouseClick(window_->control<QPushButton>(controls::kScoringButton), Qt::LeftButton);
         QCOMPARE(messages.texts, std::vector<std::string>{"请输入姓氏"});
         QCOMPARE(window_->list_model(kScoring)->rowCount(), 0);
     }
 
     void a_result_opened_twice_is_recorded_once() {
-        window_->control<QLineEdit>(QStringLiteral("编辑框_姓氏"))->setText(QStringLiteral("李"));
+        window_->control<QLineEdit>(controls::kSurnameEdit)->setText(QStringLiteral("李"));
         const QStringList result = {"1",      "李朗月",       "21",     "22",
                                     "火火土", "8,18,15,22,5", "金金土", "92"};
         window_->list_model(kHighScore)->append_row(result);

@@ -19,8 +19,9 @@
 #include "analysis/report_pages.h"
 #include "analysis/ui/open_name_detail.h"
 #include "analysis/ui/page_detail_window.h"
-#include "app/program_paths.h"
-#include "app/ui/html_view.h"
+#include "common/program_paths.h"
+#include "common/ui/control_names.h"
+#include "common/ui/html_view.h"
 #include "tests/analysis/ui/stand_in_main_window.h"
 #include "tests/test_support.h"
 
@@ -28,10 +29,10 @@ using namespace langyue;
 
 namespace {
 
-const QString kHighScore = QStringLiteral("超级列表框_高分起名");
-const QString kPoetry = QStringLiteral("超级列表框_诗名列表");
-const QString kRecords = QStringLiteral("超级列表框_记录列表");
-const QString kScoring = QStringLiteral("超级列表框_评分列表");
+const QString kHighScore = controls::kHighScoreList;
+const QString kPoetry = controls::kPoemNamesList;
+const QString kRecords = controls::kRecordsList;
+const QString kScoring = controls::kScoringList;
 
 QStringList result_row(const QString& name) {
     return {QStringLiteral("1"),      name,
@@ -92,14 +93,14 @@ private slots:
         QCOMPARE(window.objectName(), QStringLiteral("LumettoConten"));
         QCOMPARE(window.windowTitle(), QStringLiteral("姓名详细解释"));
         QCOMPARE(window.size(), QSize(876, 534));
-        QCOMPARE(window.tabs()->objectName(), QStringLiteral("高级选择夹1"));
+        QCOMPARE(window.tabs()->objectName(), controls::kMainPages);
         QCOMPARE(window.tabs()->count(), 6);
         QCOMPARE(visible_tab_texts(window), QStringList{QStringLiteral("姓名详细解释")});
         for (int tab = 0; tab < 6; ++tab) {
             QCOMPARE(window.view(tab)->objectName(), QStringLiteral("网页浏览框%1").arg(tab + 1));
         }
         QVERIFY(window.view(0)->page_source().contains(QStringLiteral("报告页")));
-        QVERIFY(window.findChild<QStatusBar*>(QStringLiteral("状态条1")));
+        QVERIFY(window.findChild<QStatusBar*>(controls::kStatusBar));
 
         const QList<QAction*> items = window.toolbar()->actions();
         QCOMPARE(items.size(), 11);
@@ -125,8 +126,8 @@ private slots:
                  QStringLiteral("打印"));
         QCOMPARE(page.toolbar()->actions()[DetailWindowFrame::kExitPosition]->text(),
                  QStringLiteral("退出"));
-        QVERIFY(page.findChild<QGroupBox*>(QStringLiteral("分组框4")));
-        QVERIFY(page.findChild<QStatusBar*>(QStringLiteral("状态条1")));
+        QVERIFY(page.findChild<QGroupBox*>(controls::kGroup4));
+        QVERIFY(page.findChild<QStatusBar*>(controls::kStatusBar));
     }
 
     void resizing_follows_the_client_size() {
@@ -136,7 +137,7 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(window.tabs()->size(), QSize(999, 630));
         QCOMPARE(window.view(3)->size(), QSize(992, 596));
-        QCOMPARE(window.findChild<QGroupBox*>(QStringLiteral("分组框4"))->width(), 1010);
+        QCOMPARE(window.findChild<QGroupBox*>(controls::kGroup4)->width(), 1010);
 
         PageDetailWindow page(QStringLiteral(" 汉字[ 李 ]的详细解释"),
                               QString::fromStdString(data_file("temp.html")));
@@ -144,9 +145,9 @@ private slots:
         page.resize(900, 600);
         QCoreApplication::processEvents();
         QCOMPARE(page.windowTitle(), QStringLiteral(" 汉字[ 李 ]的详细解释"));
-        QCOMPARE(page.view()->objectName(), QStringLiteral("网页浏览框1"));
+        QCOMPARE(page.view()->objectName(), controls::kPoemView);
         QCOMPARE(page.view()->size(), QSize(899, 530));
-        QCOMPARE(page.findChild<QGroupBox*>(QStringLiteral("分组框4"))->width(), 910);
+        QCOMPARE(page.findChild<QGroupBox*>(controls::kGroup4)->width(), 910);
     }
 
     void exit_closes_and_destroys_the_window() {
@@ -246,9 +247,11 @@ private slots:
         QTest::addColumn<QString>("surname_box");
         QTest::addColumn<QStringList>("tabs");
         QTest::newRow("given name missing")
-            << "李龘" << "李" << QStringList{"姓名详细解释", "李", "龘", "姓氏起源"};
+            << "李龘"
+            << "李" << QStringList{"姓名详细解释", "李", "龘", "姓氏起源"};
         QTest::newRow("surname missing")
-            << "龘朗" << "龘" << QStringList{"姓名详细解释", "龘", "朗", "姓氏起源"};
+            << "龘朗"
+            << "龘" << QStringList{"姓名详细解释", "龘", "朗", "姓氏起源"};
     }
     void characters_missing_from_the_database_still_open() {
         QFETCH(QString, full_name);

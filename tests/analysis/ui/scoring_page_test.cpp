@@ -12,9 +12,10 @@
 #include "analysis/ui/name_detail_window.h"
 #include "analysis/ui/open_name_detail.h"
 #include "analysis/ui/score_typed_name.h"
-#include "app/program_paths.h"
-#include "app/ui/html_view.h"
-#include "app/ui/qt_text.h"
+#include "common/program_paths.h"
+#include "common/ui/control_names.h"
+#include "common/ui/html_view.h"
+#include "common/ui/qt_text.h"
 #include "tests/analysis/ui/stand_in_main_window.h"
 #include "tests/test_support.h"
 
@@ -22,7 +23,7 @@ using namespace langyue;
 
 namespace {
 
-const QString kScoring = QStringLiteral("超级列表框_评分列表");
+const QString kScoring = controls::kScoringList;
 
 QStringList row_texts(const ResultListModel& rows, int row) {
     QStringList texts;

@@ -9,8 +9,9 @@
 #include <QWidget>
 #include <vector>
 
-#include "app/messages.h"
-#include "generation/ui/result_list_model.h"
+#include "common/messages.h"
+#include "common/ui/control_names.h"
+#include "common/ui/result_list_model.h"
 #include "text/gbk.h"
 
 namespace langyue::test {
@@ -19,11 +20,11 @@ class StandInMainWindow : public QWidget {
 public:
     StandInMainWindow() {
         setObjectName(QStringLiteral("LumettoMain"));
-        surname = add_box(QStringLiteral("编辑框_姓氏"));
-        scoring_surname = add_box(QStringLiteral("编辑框_评分姓氏"));
-        scoring_given = add_box(QStringLiteral("编辑框_评分名字"));
+        surname = add_box(controls::kSurnameEdit);
+        scoring_surname = add_box(controls::kScoringSurnameEdit);
+        scoring_given = add_box(controls::kScoringGivenNameEdit);
         score_button = new QPushButton(QStringLiteral("评分"), this);
-        score_button->setObjectName(QStringLiteral("按钮_评分"));
+        score_button->setObjectName(controls::kScoringButton);
         for (const char16_t* name :
              {u"超级列表框_高分起名", u"超级列表框_超吉起名", u"超级列表框_组合列表",
               u"超级列表框_诗名列表", u"超级列表框_小名列表", u"超级列表框_记录列表",

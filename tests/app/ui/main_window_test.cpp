@@ -1,5 +1,7 @@
 // The main window: its pages and controls, the creation steps, the single-instance test, the
 // command dispatch and the settings with the naming records.
+#include "app/ui/main_window.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
@@ -24,19 +26,20 @@
 #include <future>
 #include <memory>
 
-#include "app/program_paths.h"
-#include "app/ui/main_window.h"
 #include "app/ui/single_instance.h"
+#include "common/program_paths.h"
+#include "common/ui/control_names.h"
+#include "common/ui/result_list_model.h"
 #include "db/name_database.h"
-#include "generation/ui/result_list_model.h"
 #include "tests/test_support.h"
 
 using langyue::MainWindow;
 using langyue::ResultListModel;
+namespace controls = langyue::controls;
 
 namespace {
 
-const QString kRecords = QStringLiteral("超级列表框_记录列表");
+const QString kRecords = controls::kRecordsList;
 
 // The text a control shows: a button's or label's text, a group box's title, an edit box's
 // text, a list's current item.
@@ -82,9 +85,10 @@ private:
         auto window = std::make_unique<MainWindow>();
         window->set_settings_file(settings_path());
         window->set_database_loader([] {});
-        instances_.push_back(std::make_unique<langyue::SingleInstance>(
-            QStringLiteral("langyue-test-%1-%2").arg(QCoreApplication::applicationPid()).arg(
-                instances_.size())));
+        instances_.push_back(
+            std::make_unique<langyue::SingleInstance>(QStringLiteral("langyue-test-%1-%2")
+                                                          .arg(QCoreApplication::applicationPid())
+                                                          .arg(instances_.size())));
         window->main_window_created(*instances_.back());
         return window;
     }
@@ -115,19 +119,19 @@ private slots:
 
     void window_has_title_size_and_eleven_pages() {
         MainWindow window;
-        QCOMPARE(window.objectName(), QStringLiteral("LumettoMain"));
+        QCOMPARE(window.objectName(), QString(controls::kMainWindow));
         QCOMPARE(window.windowTitle(), QStringLiteral("朗月宝宝取名软件V1.1"));
         QCOMPARE(window.size(), QSize(729, 513));
         const QStringList titles = {"模式选择", "高分模式", "诗词起名", "组合起名",
                                     "起小名",   "起英文名", "生辰八字", "姓名评分",
                                     "起名记录", "超吉模式", "经典模式"};
-        QTabWidget* pages = window.control<QTabWidget>(QStringLiteral("高级选择夹1"));
+        QTabWidget* pages = window.control<QTabWidget>(controls::kMainPages);
         QVERIFY(pages != nullptr);
         QCOMPARE(pages->count(), titles.size());
         for (int i = 0; i < titles.size(); ++i) QCOMPARE(pages->tabText(i), titles[i]);
-        QVERIFY(window.control<QGroupBox>(QStringLiteral("分组框4")) != nullptr);
-        QVERIFY(window.control<QWidget>(QStringLiteral("状态条1")) != nullptr);
-        QVERIFY(window.control<QWidget>(QStringLiteral("媒体播放1")) != nullptr);
+        QVERIFY(window.control<QGroupBox>(controls::kGroup4) != nullptr);
+        QVERIFY(window.control<QWidget>(controls::kStatusBar) != nullptr);
+        QVERIFY(window.control<QWidget>(controls::kMediaPlayer) != nullptr);
     }
 
     void controls_have_their_captions_data() {
@@ -140,91 +144,92 @@ private slots:
                                 << checked;
         };
         const char* list_caption = "姓名列表(双击姓名可查看详细解释)";
-        row("分组框1", 0, "宝宝信息：");
-        row("透明标签1", 0, "姓氏:");
-        row("编辑框_姓氏", 0, "");
-        row("透明标签2", 0, "性别:");
-        row("组合框_性别", 0, "男");
-        row("透明标签3", 0, "名字个数:");
-        row("组合框_名字个数", 0, "一字");
-        row("标签_设置辈份", 0, "辈分");
-        row("透明标签4", 0, "出生日期(公历):");
-        row("透明标签5", 0, "年");
-        row("透明标签6", 0, "月");
-        row("透明标签7", 0, "日");
-        row("透明标签8", 0, "时");
-        row("透明标签9", 0, "分");
-        row("透明标签10", 0, "请选择起名模式:");
-        row("单选框_经典起名", 0, "经典起名", 1);
-        row("单选框_高分起名", 0, "高分起名", 0);
-        row("单选框_超吉起名", 0, "超吉起名", 0);
-        row("单选框_诗词起名", 0, "诗词起名", 0);
-        row("单选框_组合起名", 0, "组合起名", 0);
-        row("单选框_起小名", 0, "起小名", 0);
-        row("单选框_起英文名", 0, "起英文名", 0);
-        row("按钮_起名", 0, "开始起名");
-        row("分组框3", 1, list_caption);
-        row("按钮_高分暂停", 1, "暂停");
-        row("按钮_再生成一次", 1, "不满意?再生成一次");
-        row("按钮_高分导出", 1, "导出列表");
-        row("透明标签15", 2, "① 选择诗人");
-        row("透明标签28", 2, "② 选择诗词");
-        row("透明标签30", 2, "③ 使用本诗词,点击按钮");
-        row("按钮2", 2, "使用此诗词");
-        row("选择框1", 2, "国", 0);
-        row("按钮3", 2, "全选");
-        row("按钮6", 2, "反选");
-        row("按钮4", 2, "全清");
-        row("按钮_诗词起名", 2, "生成");
-        row("分组框5", 2, list_caption);
-        row("分组框6", 3, "请在此处输入要组合的字");
-        row("编辑框_组合的字", 3, "圣诚杰泽鹤航轩辉皓君豪博楷国益佑天南泰宇");
-        row("按钮_组合起名", 3, "生成");
-        row("分组框2", 3, list_caption);
-        row("透明标签14", 4, "小名样式:");
-        row("单选框_AA型", 4, "AA型", 1);
-        row("单选框_小A型", 4, "小A型", 0);
-        row("单选框_A儿型", 4, "A儿型", 0);
-        row("单选框_阿A型", 4, "阿A型", 0);
-        row("按钮_起小名", 4, "点击生成");
-        row("分组框8", 4, list_caption);
-        row("透明标签18", 5, "姓氏:");
-        row("透明标签19", 5, "名字:");
-        row("透明标签17", 5, "性别设置:");
-        row("单选框_男性化", 5, "男性化", 1);
-        row("单选框_女性化", 5, "女性化", 0);
-        row("单选框_中性化", 5, "中性化", 0);
-        row("透明标签16", 5, "名字长度:");
-        row("组合框_日子1", 5, "3");
-        row("透明标签20", 5, "-");
-        row("按钮_英文起名", 5, "生成");
-        row("分组框13", 5, "姓名列表(双击英文名字可以自动朗读)");
-        row("单选框1", 6, "使用起名日期:", 1);
-        row("单选框_自定义日期", 6, "自定义日期:", 0);
-        row("透明标签34", 6, "出生日期:");
-        row("按钮_八字查询", 6, "查询");
-        row("透明标签29", 7, "姓氏:");
-        row("编辑框_评分姓氏", 7, "");
-        row("透明标签27", 7, "名字:");
-        row("编辑框_评分名字", 7, "");
-        row("透明标签26", 7, "出生日期:");
-        row("按钮_评分", 7, "评分");
-        row("分组框12", 7, list_caption);
-        row("分组框10", 8, "姓名列表(双击姓名可查看详细解释,右键点击姓名可以删除不要的记录)");
-        row("分组框16", 9, "请设置五行筛选条件");
-        row("选择框_第二个字五行限定", 9, "第二个字五行限定", 0);
-        row("选择框_第三个字五行限定", 9, "第三个字五行限定", 0);
-        row("选择框_所有字必带五行", 9, "所有字必须带五行(含姓)", 1);
-        row("选择框_所有字不能带五行", 9, "所有字不能带五行(含姓)", 0);
+        row(controls::kGroup1, 0, "宝宝信息：");
+        row(controls::kCaption1, 0, "姓氏:");
+        row(controls::kSurnameEdit, 0, "");
+        row(controls::kCaption2, 0, "性别:");
+        row(controls::kSexCombo, 0, "男");
+        row(controls::kCaption3, 0, "名字个数:");
+        row(controls::kNameLengthCombo, 0, "一字");
+        row(controls::kGenerationCharacterLabel, 0, "辈分");
+        row(controls::kCaption4, 0, "出生日期(公历):");
+        row(controls::kCaption5, 0, "年");
+        row(controls::kCaption6, 0, "月");
+        row(controls::kCaption7, 0, "日");
+        row(controls::kCaption8, 0, "时");
+        row(controls::kCaption9, 0, "分");
+        row(controls::kCaption10, 0, "请选择起名模式:");
+        row(controls::kClassicModeRadio, 0, "经典起名", 1);
+        row(controls::kHighScoreModeRadio, 0, "高分起名", 0);
+        row(controls::kSuperLuckyModeRadio, 0, "超吉起名", 0);
+        row(controls::kPoetryModeRadio, 0, "诗词起名", 0);
+        row(controls::kCombinationModeRadio, 0, "组合起名", 0);
+        row(controls::kNicknameModeRadio, 0, "起小名", 0);
+        row(controls::kEnglishModeRadio, 0, "起英文名", 0);
+        row(controls::kStartButton, 0, "开始起名");
+        row(controls::kGroup3, 1, list_caption);
+        row(controls::kHighScorePauseButton, 1, "暂停");
+        row(controls::kHighScoreRegenerateButton, 1, "不满意?再生成一次");
+        row(controls::kHighScoreExportButton, 1, "导出列表");
+        row(controls::kCaption15, 2, "① 选择诗人");
+        row(controls::kCaption28, 2, "② 选择诗词");
+        row(controls::kCaption30, 2, "③ 使用本诗词,点击按钮");
+        row(controls::kUsePoemButton, 2, "使用此诗词");
+        row(controls::kPoemTemplateBox, 2, "国", 0);
+        row(controls::kSelectAllCharactersButton, 2, "全选");
+        row(controls::kInvertCharactersButton, 2, "反选");
+        row(controls::kClearAllCharactersButton, 2, "全清");
+        row(controls::kPoetryGenerateButton, 2, "生成");
+        row(controls::kGroup5, 2, list_caption);
+        row(controls::kGroup6, 3, "请在此处输入要组合的字");
+        row(controls::kCombinationEdit, 3, "圣诚杰泽鹤航轩辉皓君豪博楷国益佑天南泰宇");
+        row(controls::kCombinationButton, 3, "生成");
+        row(controls::kGroup2, 3, list_caption);
+        row(controls::kCaption14, 4, "小名样式:");
+        row(controls::kNicknameStyleAA, 4, "AA型", 1);
+        row(controls::kNicknameStyleXiaoA, 4, "小A型", 0);
+        row(controls::kNicknameStyleAEr, 4, "A儿型", 0);
+        row(controls::kNicknameStyleAhA, 4, "阿A型", 0);
+        row(controls::kNicknameGenerateButton, 4, "点击生成");
+        row(controls::kGroup8, 4, list_caption);
+        row(controls::kCaption18, 5, "姓氏:");
+        row(controls::kCaption19, 5, "名字:");
+        row(controls::kCaption17, 5, "性别设置:");
+        row(controls::kMasculineRadio, 5, "男性化", 1);
+        row(controls::kFeminineRadio, 5, "女性化", 0);
+        row(controls::kNeutralRadio, 5, "中性化", 0);
+        row(controls::kCaption16, 5, "名字长度:");
+        row(controls::kEnglishShortestCombo, 5, "3");
+        row(controls::kCaption20, 5, "-");
+        row(controls::kEnglishGenerateButton, 5, "生成");
+        row(controls::kGroup13, 5, "姓名列表(双击英文名字可以自动朗读)");
+        row(controls::kUseNamingDateRadio, 6, "使用起名日期:", 1);
+        row(controls::kCustomDateRadio, 6, "自定义日期:", 0);
+        row(controls::kCaption34, 6, "出生日期:");
+        row(controls::kChartQueryButton, 6, "查询");
+        row(controls::kCaption29, 7, "姓氏:");
+        row(controls::kScoringSurnameEdit, 7, "");
+        row(controls::kCaption27, 7, "名字:");
+        row(controls::kScoringGivenNameEdit, 7, "");
+        row(controls::kCaption26, 7, "出生日期:");
+        row(controls::kScoringButton, 7, "评分");
+        row(controls::kGroup12, 7, list_caption);
+        row(controls::kGroup10, 8,
+            "姓名列表(双击姓名可查看详细解释,右键点击姓名可以删除不要的记录)");
+        row(controls::kGroup16, 9, "请设置五行筛选条件");
+        row(controls::kSecondPlaceElementBox, 9, "第二个字五行限定", 0);
+        row(controls::kThirdPlaceElementBox, 9, "第三个字五行限定", 0);
+        row(controls::kEveryCharacterHasElementBox, 9, "所有字必须带五行(含姓)", 1);
+        row(controls::kNoCharacterHasElementBox, 9, "所有字不能带五行(含姓)", 0);
         row("选择框_土2", 9, "土", 1);
         row("选择框_金0", 9, "金", 0);
-        row("分组框17", 9, list_caption);
-        row("分组框18", 9, "超“吉”筛选原理");
-        row("按钮_超吉生成", 9, "生成");
-        row("按钮_超吉暂停", 9, "暂停");
-        row("按钮_超吉导出", 9, "导出");
-        row("按钮_经典生成", 10, "不满意?再生成一次");
-        row("按钮_经典导出", 10, "导出");
+        row(controls::kGroup17, 9, list_caption);
+        row(controls::kGroup18, 9, "超“吉”筛选原理");
+        row(controls::kSuperLuckyGenerateButton, 9, "生成");
+        row(controls::kSuperLuckyPauseButton, 9, "暂停");
+        row(controls::kSuperLuckyExportButton, 9, "导出");
+        row(controls::kClassicGenerateButton, 10, "不满意?再生成一次");
+        row(controls::kClassicExportButton, 10, "导出");
     }
     void controls_have_their_captions() {
         QFETCH(QString, name);
@@ -245,14 +250,15 @@ private slots:
         MainWindow window;
         for (const char* element : {"金", "木", "水", "火", "土"}) {
             for (int row = 0; row < 4; ++row) {
-                const QString name = QStringLiteral("选择框_%1%2").arg(QString::fromUtf8(element)).arg(row);
+                const QString name =
+                    QStringLiteral("选择框_%1%2").arg(QString::fromUtf8(element)).arg(row);
                 QAbstractButton* box = window.control<QAbstractButton>(name);
                 QVERIFY2(box != nullptr, qPrintable(name));
                 QCOMPARE(box->text(), QString::fromUtf8(element));
                 QVERIFY(!box->isEnabled());
             }
         }
-        QVERIFY(window.control<QAbstractButton>(QStringLiteral("选择框_第二个字五行限定"))->isEnabled());
+        QVERIFY(window.control<QAbstractButton>(controls::kSecondPlaceElementBox)->isEnabled());
     }
 
     void fixed_lists_and_tabs_hold_their_items() {
@@ -260,16 +266,16 @@ private slots:
         const struct {
             const char* name;
             QStringList items;
-        } lists[] = {{"组合框_性别", {"男", "女"}},
-                     {"组合框_名字个数", {"一字", "二字"}},
-                     {"组合框_日子1", numbers(3, 6)},
-                     {"组合框_时间1", numbers(3, 6)}};
+        } lists[] = {{controls::kSexCombo, {"男", "女"}},
+                     {controls::kNameLengthCombo, {"一字", "二字"}},
+                     {controls::kEnglishShortestCombo, numbers(3, 6)},
+                     {controls::kEnglishLongestCombo, numbers(3, 6)}};
         for (const auto& list : lists) {
             QComboBox* box = window.control<QComboBox>(QString::fromUtf8(list.name));
             QVERIFY2(box != nullptr, list.name);
             QCOMPARE(items_of(box), list.items);
         }
-        QTabWidget* poetry = window.control<QTabWidget>(QStringLiteral("高级选择夹2"));
+        QTabWidget* poetry = window.control<QTabWidget>(controls::kPoetryTabs);
         QVERIFY(poetry != nullptr);
         QCOMPARE(poetry->count(), 3);
         const QStringList titles = {"选取诗词", "诗词取名", "生成名字"};
@@ -281,9 +287,10 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         int previous = -1;
-        for (const char* name : {"单选框_经典起名", "单选框_高分起名", "单选框_超吉起名",
-                                 "单选框_诗词起名", "单选框_组合起名", "单选框_起小名",
-                                 "单选框_起英文名"}) {
+        for (const char* name : {controls::kClassicModeRadio, controls::kHighScoreModeRadio,
+                                 controls::kSuperLuckyModeRadio, controls::kPoetryModeRadio,
+                                 controls::kCombinationModeRadio, controls::kNicknameModeRadio,
+                                 controls::kEnglishModeRadio}) {
             QRadioButton* radio = window.control<QRadioButton>(QString::fromUtf8(name));
             const int x = radio->mapTo(&window, QPoint(0, 0)).x();
             QVERIFY2(x > previous, name);
@@ -296,9 +303,10 @@ private slots:
         const QStringList headers = {"编号", "姓名", "简体笔划", "繁体笔划",
                                      "五行", "五格", "三才",     "评分"};
         const QList<int> widths = {60, 70, 80, 80, 70, 120, 50};  // the last one stretches
-        for (const char* name : {"超级列表框_高分起名", "超级列表框_诗名列表", "超级列表框_组合列表",
-                                 "超级列表框_小名列表", "超级列表框_评分列表", "超级列表框_记录列表",
-                                 "超级列表框_超吉起名"}) {
+        for (const char* name :
+             {controls::kHighScoreList, controls::kPoemNamesList, controls::kCombinationList,
+              controls::kNicknameList, controls::kScoringList, controls::kRecordsList,
+              controls::kSuperLuckyList}) {
             QTableView* view = window.list_view(QString::fromUtf8(name));
             QVERIFY2(view != nullptr, name);
             QCOMPARE(view->model()->columnCount(), 8);
@@ -310,27 +318,28 @@ private slots:
                 QCOMPARE(view->columnWidth(column), widths[column]);
             }
         }
-        QAbstractItemModel* english = window.list_view(QStringLiteral("超级列表框_英文列表"))->model();
+        QAbstractItemModel* english = window.list_view(controls::kEnglishList)->model();
         QCOMPARE(english->columnCount(), 4);
         QCOMPARE(english->headerData(3, Qt::Horizontal).toString(), QStringLiteral("相关含义"));
     }
 
     void creation_runs_the_steps_in_order() {
-        // A saved surname must not reach last_generated_surname: step 6 comes before step 8.
+        // A saved surname must not reach last_generated_surname: that step comes before the
+        // settings are restored.
         {
             QFile file(settings_path());
             QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(QByteArray::fromHex("5BC9E8D6C35D0D0AD0D5CACF3DC0EE0D0A"));  // [设置] 姓氏=李
+            file.write(
+                QByteArray::fromHex("5BC9E8D6C35D0D0AD0D5CACF3DC0EE0D0A"));  // [设置] 姓氏=李
         }
         auto window = created_window();
         QCOMPARE(window->startup_steps(),
-                 QStringList({"single_instance", "start_skin", "show", "date_lists",
-                              "birth_chart", "last_generated_surname", "status_hint",
-                              "restore_settings", "generation_character", "database_load"}));
+                 QStringList({"single_instance", "start_skin", "show", "date_lists", "birth_chart",
+                              "last_generated_surname", "status_hint", "restore_settings",
+                              "generation_character", "database_load"}));
         QVERIFY(window->isVisible());
-        QCOMPARE(window->last_generated_surname, QString());
-        QCOMPARE(window->control<QLineEdit>(QStringLiteral("编辑框_姓氏"))->text(),
-                 QStringLiteral("李"));
+        QCOMPARE(window->last_generated_surname(), QString());
+        QCOMPARE(window->control<QLineEdit>(controls::kSurnameEdit)->text(), QStringLiteral("李"));
         QCOMPARE(window->status_image(), 0);
         QCOMPARE(window->status_text(),
                  QStringLiteral("高速生成,以好听为主,不考虑名字的五行数理等因素"));
@@ -343,11 +352,11 @@ private slots:
             QStringList items;
             QString current;
         };
-        const Expected lists[] = {{"组合框_年份", numbers(1970, 2030), "2017"},
-                                  {"组合框_月份", numbers(1, 12), "1"},
-                                  {"组合框_日子", numbers(1, 31), "1"},
-                                  {"组合框_时间", numbers(0, 23), "0"},
-                                  {"组合框_分钟", numbers(0, 59), "0"}};
+        const Expected lists[] = {{controls::kYearCombo, numbers(1970, 2030), "2017"},
+                                  {controls::kMonthCombo, numbers(1, 12), "1"},
+                                  {controls::kDayCombo, numbers(1, 31), "1"},
+                                  {controls::kHourCombo, numbers(0, 23), "0"},
+                                  {controls::kMinuteCombo, numbers(0, 59), "0"}};
         for (const Expected& expected : lists) {
             QComboBox* list = window->control<QComboBox>(QString::fromUtf8(expected.name));
             QCOMPARE(items_of(list), expected.items);
@@ -365,8 +374,8 @@ private slots:
             go.wait();
             *finished = true;
         });
-        langyue::SingleInstance instance(QStringLiteral("langyue-test-load-%1")
-                                              .arg(QCoreApplication::applicationPid()));
+        langyue::SingleInstance instance(
+            QStringLiteral("langyue-test-load-%1").arg(QCoreApplication::applicationPid()));
         QVERIFY(window->main_window_created(instance));  // returns while the load still waits
         QVERIFY(!*finished);
         release->set_value();
@@ -389,26 +398,28 @@ private slots:
 
     void first_run_gives_the_defaults() {
         auto window = created_window();
-        QCOMPARE(window->control<QLineEdit>(QStringLiteral("编辑框_姓氏"))->text(), QString());
-        QCOMPARE(window->control<QComboBox>(QStringLiteral("组合框_性别"))->currentText(),
+        QCOMPARE(window->control<QLineEdit>(controls::kSurnameEdit)->text(), QString());
+        QCOMPARE(window->control<QComboBox>(controls::kSexCombo)->currentText(),
                  QStringLiteral("男"));
-        QCOMPARE(window->control<QComboBox>(QStringLiteral("组合框_名字个数"))->currentText(),
+        QCOMPARE(window->control<QComboBox>(controls::kNameLengthCombo)->currentText(),
                  QStringLiteral("一字"));
-        QCOMPARE(window->control<QLineEdit>(QStringLiteral("编辑框_组合的字"))->text(), QString());
-        QCOMPARE(window->control<QLineEdit>(QStringLiteral("编辑框_英文名字"))->text(), QString());
-        QCOMPARE(window->control<QLineEdit>(QStringLiteral("编辑框_评分名字"))->text(), QString());
+        QCOMPARE(window->control<QLineEdit>(controls::kCombinationEdit)->text(), QString());
+        QCOMPARE(window->control<QLineEdit>(controls::kEnglishGivenNameEdit)->text(), QString());
+        QCOMPARE(window->control<QLineEdit>(controls::kScoringGivenNameEdit)->text(), QString());
         QCOMPARE(records(*window)->rowCount(), 0);
     }
 
     void settings_and_records_come_back() {
         {
             auto window = created_window();
-            window->control<QLineEdit>(QStringLiteral("编辑框_姓氏"))->setText(QStringLiteral("欧阳"));
-            window->control<QComboBox>(QStringLiteral("组合框_性别"))->setCurrentIndex(1);
-            window->control<QComboBox>(QStringLiteral("组合框_名字个数"))->setCurrentIndex(1);
-            window->control<QLineEdit>(QStringLiteral("编辑框_组合的字"))->setText(QStringLiteral("圣诚"));
-            window->control<QLineEdit>(QStringLiteral("编辑框_英文名字"))->setText(QStringLiteral("明"));
-            window->control<QLineEdit>(QStringLiteral("编辑框_评分名字"))->setText(QStringLiteral("子涵"));
+            window->control<QLineEdit>(controls::kSurnameEdit)->setText(QStringLiteral("欧阳"));
+            window->control<QComboBox>(controls::kSexCombo)->setCurrentIndex(1);
+            window->control<QComboBox>(controls::kNameLengthCombo)->setCurrentIndex(1);
+            window->control<QLineEdit>(controls::kCombinationEdit)->setText(QStringLiteral("圣诚"));
+            window->control<QLineEdit>(controls::kEnglishGivenNameEdit)
+                ->setText(QStringLiteral("明"));
+            window->control<QLineEdit>(controls::kScoringGivenNameEdit)
+                ->setText(QStringLiteral("子涵"));
             add_three_records(*window);
             window->add_naming_record(QStringLiteral("司 马"), QStringLiteral("光"),
                                       {"1", "2", "3", "4", "5", "6"});
@@ -416,20 +427,25 @@ private slots:
         }
         instances_.clear();
         auto window = created_window();
-        QCOMPARE(window->control<QLineEdit>(QStringLiteral("编辑框_姓氏"))->text(), QStringLiteral("欧阳"));
-        QCOMPARE(window->control<QComboBox>(QStringLiteral("组合框_性别"))->currentText(), QStringLiteral("女"));
-        QCOMPARE(window->control<QComboBox>(QStringLiteral("组合框_名字个数"))->currentText(),
+        QCOMPARE(window->control<QLineEdit>(controls::kSurnameEdit)->text(),
+                 QStringLiteral("欧阳"));
+        QCOMPARE(window->control<QComboBox>(controls::kSexCombo)->currentText(),
+                 QStringLiteral("女"));
+        QCOMPARE(window->control<QComboBox>(controls::kNameLengthCombo)->currentText(),
                  QStringLiteral("二字"));
-        QCOMPARE(window->control<QLineEdit>(QStringLiteral("编辑框_组合的字"))->text(), QStringLiteral("圣诚"));
-        QCOMPARE(window->control<QLineEdit>(QStringLiteral("编辑框_英文名字"))->text(), QStringLiteral("明"));
-        QCOMPARE(window->control<QLineEdit>(QStringLiteral("编辑框_评分名字"))->text(), QStringLiteral("子涵"));
+        QCOMPARE(window->control<QLineEdit>(controls::kCombinationEdit)->text(),
+                 QStringLiteral("圣诚"));
+        QCOMPARE(window->control<QLineEdit>(controls::kEnglishGivenNameEdit)->text(),
+                 QStringLiteral("明"));
+        QCOMPARE(window->control<QLineEdit>(controls::kScoringGivenNameEdit)->text(),
+                 QStringLiteral("子涵"));
         ResultListModel* list = records(*window);
         QCOMPARE(list->rowCount(), 4);
         for (int row = 0; row < 4; ++row) QCOMPARE(list->text(row, 0), QString::number(row + 1));
         QCOMPARE(list->text(0, 1), QStringLiteral("李\r\n明轩"));
         QCOMPARE(list->text(1, 5), QStringLiteral("5,7,18,21,16"));
         QCOMPARE(list->text(2, 1), QStringLiteral("欧阳\r\n雪"));
-        QCOMPARE(list->text(2, 7), QString());  // the empty last column
+        QCOMPARE(list->text(2, 7), QString());                         // the empty last column
         QCOMPARE(list->text(3, 1), QStringLiteral("司\r\n马\r\n光"));  // a blank became a break
     }
 
@@ -437,20 +453,21 @@ private slots:
         {
             auto window = created_window();
             // 😀 and 𠀀 have no GBK form; the rest of each text is kept.
-            window->control<QLineEdit>(QStringLiteral("编辑框_组合的字"))
+            window->control<QLineEdit>(controls::kCombinationEdit)
                 ->setText(QStringLiteral("圣😀诚𠀀杰"));
-            window->control<QLineEdit>(QStringLiteral("编辑框_评分名字"))
+            window->control<QLineEdit>(controls::kScoringGivenNameEdit)
                 ->setText(QStringLiteral("朗😀月"));
-            window->control<QLineEdit>(QStringLiteral("编辑框_英文名字"))->setText(QStringLiteral("明"));
+            window->control<QLineEdit>(controls::kEnglishGivenNameEdit)
+                ->setText(QStringLiteral("明"));
             QVERIFY(window->write_settings());
         }
         instances_.clear();
         auto window = created_window();
-        QCOMPARE(window->control<QLineEdit>(QStringLiteral("编辑框_组合的字"))->text(),
+        QCOMPARE(window->control<QLineEdit>(controls::kCombinationEdit)->text(),
                  QStringLiteral("圣诚杰"));
-        QCOMPARE(window->control<QLineEdit>(QStringLiteral("编辑框_评分名字"))->text(),
+        QCOMPARE(window->control<QLineEdit>(controls::kScoringGivenNameEdit)->text(),
                  QStringLiteral("朗月"));
-        QCOMPARE(window->control<QLineEdit>(QStringLiteral("编辑框_英文名字"))->text(),
+        QCOMPARE(window->control<QLineEdit>(controls::kEnglishGivenNameEdit)->text(),
                  QStringLiteral("明"));
     }
 
@@ -464,7 +481,7 @@ private slots:
         langyue::test::open_empty_test_database();
         QVERIFY(langyue::name_database().is_open());
         auto window = created_window();
-        window->control<QLineEdit>(QStringLiteral("编辑框_姓氏"))->setText(QStringLiteral("赵"));
+        window->control<QLineEdit>(controls::kSurnameEdit)->setText(QStringLiteral("赵"));
         if (through_menu) {
             window->menu_item(QStringLiteral("退出程序"))->trigger();
         } else {
@@ -502,7 +519,7 @@ private slots:
         QCOMPARE(records(*window)->rowCount(), 2);
         QCOMPARE(records(*window)->text(1, 0), QStringLiteral("2"));
         QCOMPARE(records(*window)->text(1, 1), QStringLiteral("欧阳\r\n雪"));
-        QCOMPARE(window->records_menu()->objectName(), QStringLiteral("记录列表菜单"));
+        QCOMPARE(window->records_menu()->objectName(), controls::kRecordsMenu);
         QCOMPARE(window->records_menu()->actions().first()->text(), QStringLiteral("删除记录"));
     }
 
@@ -523,18 +540,18 @@ private slots:
 
     void scoring_page_is_prepared_each_time() {
         auto window = created_window();
-        window->control<QLineEdit>(QStringLiteral("编辑框_姓氏"))->setText(QStringLiteral("李"));
-        window->control<QLineEdit>(QStringLiteral("编辑框_评分名字"))->setText(QStringLiteral("明"));
+        window->control<QLineEdit>(controls::kSurnameEdit)->setText(QStringLiteral("李"));
+        window->control<QLineEdit>(controls::kScoringGivenNameEdit)->setText(QStringLiteral("明"));
         struct Expected {
             const char* name;
             QStringList items;
             QString current;
         };
-        const Expected lists[] = {{"组合框_评分年份", numbers(1970, 2030), "2013"},
-                                  {"组合框_评分月份", numbers(1, 12), "1"},
-                                  {"组合框_评分日子", numbers(1, 31), "1"},
-                                  {"组合框_评分时间", numbers(0, 23), "0"},
-                                  {"组合框_评分分钟", numbers(0, 59), "0"}};
+        const Expected lists[] = {{controls::kScoringYearCombo, numbers(1970, 2030), "2013"},
+                                  {controls::kScoringMonthCombo, numbers(1, 12), "1"},
+                                  {controls::kScoringDayCombo, numbers(1, 31), "1"},
+                                  {controls::kScoringHourCombo, numbers(0, 23), "0"},
+                                  {controls::kScoringMinuteCombo, numbers(0, 59), "0"}};
         // Twice through the toolbar, then through the menu item.
         QList<QAction*> commands = {window->toolbar_item(4), window->toolbar_item(4),
                                     window->menu_item(QStringLiteral("姓名评分"))};
@@ -542,13 +559,14 @@ private slots:
             for (const Expected& expected : lists) {
                 window->control<QComboBox>(QString::fromUtf8(expected.name))->setCurrentIndex(5);
             }
-            window->control<QLineEdit>(QStringLiteral("编辑框_评分姓氏"))->setText(QStringLiteral("王"));
-            window->pages()->setCurrentIndex(MainWindow::kModePage);
+            window->control<QLineEdit>(controls::kScoringSurnameEdit)
+                ->setText(QStringLiteral("王"));
+            window->pages()->setCurrentIndex(langyue::kModePage);
             command->trigger();
-            QCOMPARE(window->pages()->currentIndex(), int(MainWindow::kScoringPage));
-            QCOMPARE(window->control<QLineEdit>(QStringLiteral("编辑框_评分姓氏"))->text(),
+            QCOMPARE(window->pages()->currentIndex(), int(langyue::kScoringPage));
+            QCOMPARE(window->control<QLineEdit>(controls::kScoringSurnameEdit)->text(),
                      QStringLiteral("李"));
-            QCOMPARE(window->control<QLineEdit>(QStringLiteral("编辑框_评分名字"))->text(),
+            QCOMPARE(window->control<QLineEdit>(controls::kScoringGivenNameEdit)->text(),
                      QStringLiteral("明"));
             for (const Expected& expected : lists) {
                 QComboBox* list = window->control<QComboBox>(QString::fromUtf8(expected.name));
@@ -560,7 +578,7 @@ private slots:
 
     void toolbar_and_menus_switch_pages() {
         auto window = created_window();
-        QToolBar* toolbar = window->control<QToolBar>(QStringLiteral("工具条1"));
+        QToolBar* toolbar = window->control<QToolBar>(controls::kToolbar);
         QVERIFY(toolbar != nullptr);
         const QStringList captions = {"模式选择", "生辰八字", "姓名评分", "起名记录", "新华字典"};
         QCOMPARE(toolbar->actions().size(), 9);  // five buttons and four separators, nothing else
@@ -577,12 +595,12 @@ private slots:
             QAction* item;
             int page;
         };
-        const Case cases[] = {{window->toolbar_item(6), MainWindow::kRecordsPage},
-                              {window->toolbar_item(0), MainWindow::kModePage},
-                              {window->toolbar_item(2), MainWindow::kChartPage},
-                              {window->menu_item(QStringLiteral("起名记录")), MainWindow::kRecordsPage},
-                              {window->menu_item(QStringLiteral("模式选择")), MainWindow::kModePage},
-                              {window->menu_item(QStringLiteral("姓名评分")), MainWindow::kScoringPage}};
+        const Case cases[] = {{window->toolbar_item(6), langyue::kRecordsPage},
+                              {window->toolbar_item(0), langyue::kModePage},
+                              {window->toolbar_item(2), langyue::kChartPage},
+                              {window->menu_item(QStringLiteral("起名记录")), langyue::kRecordsPage},
+                              {window->menu_item(QStringLiteral("模式选择")), langyue::kModePage},
+                              {window->menu_item(QStringLiteral("姓名评分")), langyue::kScoringPage}};
         for (const Case& c : cases) {
             QVERIFY(c.item != nullptr);
             c.item->trigger();
@@ -599,12 +617,12 @@ private slots:
 
     void mode_buttons_change_the_status_hint() {
         auto window = created_window();
-        window->control<QRadioButton>(QStringLiteral("单选框_高分起名"))->click();
+        window->control<QRadioButton>(controls::kHighScoreModeRadio)->click();
         QCOMPARE(window->status_image(), 1);
         QCOMPARE(window->status_text(), QStringLiteral("1-20秒内生成10000个90分以上的高分姓名"));
-        window->control<QRadioButton>(QStringLiteral("单选框_起英文名"))->click();
+        window->control<QRadioButton>(controls::kEnglishModeRadio)->click();
         QCOMPARE(window->status_image(), 6);
-        QCOMPARE(window->pages()->currentIndex(), int(MainWindow::kModePage));
+        QCOMPARE(window->pages()->currentIndex(), int(langyue::kModePage));
     }
 
     void help_opens_the_manual_beside_the_program() {
@@ -629,16 +647,16 @@ private slots:
         auto window = created_window();
         window->menu_item(QStringLiteral("关于软件"))->trigger();
         window->menu_item(QStringLiteral("关于软件"))->trigger();
-        const QList<QWidget*> abouts = window->findChildren<QWidget*>(QStringLiteral("AboutUs"));
+        const QList<QWidget*> abouts = window->findChildren<QWidget*>(controls::kAboutWindow);
         QCOMPARE(abouts.size(), 1);
         QWidget* about = abouts.first();
         QVERIFY(about->isVisible());
         QVERIFY(!about->isModal());
         QCOMPARE(about->windowTitle(), QStringLiteral("关于软件"));
         QCOMPARE(about->size(), QSize(678, 338));
-        QCOMPARE(about->findChild<QLabel*>(QStringLiteral("透明标签1"))->text(),
+        QCOMPARE(about->findChild<QLabel*>(controls::kCaption1)->text(),
                  QStringLiteral("朗月宝宝起名软件 版本：V1.1"));
-        QVERIFY(!about->findChild<QLabel*>(QStringLiteral("图片框1"))->pixmap().isNull());
+        QVERIFY(!about->findChild<QLabel*>(controls::kPictureBox)->pixmap().isNull());
     }
 };
 

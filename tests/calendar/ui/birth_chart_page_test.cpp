@@ -12,6 +12,8 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include "common/ui/control_names.h"
+
 namespace langyue {
 namespace {
 
@@ -38,29 +40,29 @@ struct StandIn {
     QTabWidget* tabs = nullptr;
 
     StandIn() {
-        tabs = add<QTabWidget>(&window, "高级选择夹1");
+        tabs = add<QTabWidget>(&window, controls::kMainPages);
         mode_page = new QWidget;
         tabs->addTab(mode_page, QStringLiteral("模式选择"));
         for (int i = 1; i < 6; ++i) tabs->addTab(new QWidget, QString::number(i));
         chart_page = new QWidget;
         tabs->addTab(chart_page, QStringLiteral("生辰八字"));
         // The mode page's start date: 2017-1-1 0时 0分.
-        add_numbers(mode_page, "组合框_年份", 1970, 2030, 47);
-        add_numbers(mode_page, "组合框_月份", 1, 12, 0);
-        add_numbers(mode_page, "组合框_日子", 1, 31, 0);
-        add_numbers(mode_page, "组合框_时间", 0, 23, 0);
-        add_numbers(mode_page, "组合框_分钟", 0, 59, 0);
+        add_numbers(mode_page, controls::kYearCombo, 1970, 2030, 47);
+        add_numbers(mode_page, controls::kMonthCombo, 1, 12, 0);
+        add_numbers(mode_page, controls::kDayCombo, 1, 31, 0);
+        add_numbers(mode_page, controls::kHourCombo, 0, 23, 0);
+        add_numbers(mode_page, controls::kMinuteCombo, 0, 59, 0);
 
-        auto* naming = add<QRadioButton>(chart_page, "单选框1");
+        auto* naming = add<QRadioButton>(chart_page, controls::kUseNamingDateRadio);
         naming->setChecked(true);
-        add<QRadioButton>(chart_page, "单选框_自定义日期");
-        add<QLabel>(chart_page, "透明标签_起名日期");
-        add_numbers(chart_page, "组合框_八字年份", 1970, 2030, 43);
-        add_numbers(chart_page, "组合框_八字月份", 1, 12, 0);
-        add_numbers(chart_page, "组合框_八字日子", 1, 31, 0);
-        add_numbers(chart_page, "组合框_八字时间", 0, 23, 0);
-        add<QPushButton>(chart_page, "按钮_八字查询");
-        add<QPlainTextEdit>(chart_page, "编辑框_八字信息");
+        add<QRadioButton>(chart_page, controls::kCustomDateRadio);
+        add<QLabel>(chart_page, controls::kNamingDateLabel);
+        add_numbers(chart_page, controls::kChartYearCombo, 1970, 2030, 43);
+        add_numbers(chart_page, controls::kChartMonthCombo, 1, 12, 0);
+        add_numbers(chart_page, controls::kChartDayCombo, 1, 31, 0);
+        add_numbers(chart_page, controls::kChartHourCombo, 0, 23, 0);
+        add<QPushButton>(chart_page, controls::kChartQueryButton);
+        add<QPlainTextEdit>(chart_page, controls::kChartText);
         add<QLabel>(chart_page, "八字五行标签");
         add<QLabel>(chart_page, "缺五行标签");
     }
@@ -71,14 +73,15 @@ struct StandIn {
     }
     void set_date(const char* year, const char* month, const char* day, const char* hour,
                   bool own_lists) {
-        const char* names[2][4] = {
-            {"组合框_年份", "组合框_月份", "组合框_日子", "组合框_时间"},
-            {"组合框_八字年份", "组合框_八字月份", "组合框_八字日子", "组合框_八字时间"}};
+        const char* names[2][4] = {{controls::kYearCombo, controls::kMonthCombo,
+                                    controls::kDayCombo, controls::kHourCombo},
+                                   {controls::kChartYearCombo, controls::kChartMonthCombo,
+                                    controls::kChartDayCombo, controls::kChartHourCombo}};
         const char* texts[] = {year, month, day, hour};
         for (int i = 0; i < 4; ++i)
             find<QComboBox>(names[own_lists][i])->setCurrentText(QString::fromUtf8(texts[i]));
     }
-    QString chart_text() { return find<QPlainTextEdit>("编辑框_八字信息")->toPlainText(); }
+    QString chart_text() { return find<QPlainTextEdit>(controls::kChartText)->toPlainText(); }
     QString line(int index) { return chart_text().split('\n').value(index); }
 };
 
@@ -116,10 +119,10 @@ private slots:
         BirthChartPage page(s.chart_page, &s.window);
         s.set_date("2020", "5", "5", "5", false);  // ignored now
         s.set_date("2013", "2", "10", "12", true);
-        s.find<QRadioButton>("单选框_自定义日期")->setChecked(true);
-        QVERIFY(!s.find<QRadioButton>("单选框1")->isChecked());
+        s.find<QRadioButton>(controls::kCustomDateRadio)->setChecked(true);
+        QVERIFY(!s.find<QRadioButton>(controls::kUseNamingDateRadio)->isChecked());
         // 查询 answers.
-        QTest::mouseClick(s.find<QPushButton>("按钮_八字查询"), Qt::LeftButton);
+        QTest::mouseClick(s.find<QPushButton>(controls::kChartQueryButton), Qt::LeftButton);
         QCOMPARE(s.chart_text(), kExampleChart);
     }
 
@@ -156,31 +159,32 @@ private slots:
         BirthChartPage page(s.chart_page, &s.window);
         s.set_date("2013", "2", "10", "12", false);
         page.show_birth_chart();
-        s.find<QRadioButton>("单选框_自定义日期")->setChecked(true);
+        s.find<QRadioButton>(controls::kCustomDateRadio)->setChecked(true);
         s.set_date("2020", "5", "6", "7", true);
         s.set_date("2018", "3", "4", "22", false);
 
         page.prepare_eight_character_page();
-        QCOMPARE(s.find<QLabel>("透明标签_起名日期")->text(), QStringLiteral("2018年3月4日22时"));
+        QCOMPARE(s.find<QLabel>(controls::kNamingDateLabel)->text(),
+                 QStringLiteral("2018年3月4日22时"));
         const struct {
             const char* name;
             int count;
             const char* current;
-        } lists[] = {{"组合框_八字年份", 61, "2013"},
-                     {"组合框_八字月份", 12, "1"},
-                     {"组合框_八字日子", 31, "1"},
-                     {"组合框_八字时间", 24, "0"}};
+        } lists[] = {{controls::kChartYearCombo, 61, "2013"},
+                     {controls::kChartMonthCombo, 12, "1"},
+                     {controls::kChartDayCombo, 31, "1"},
+                     {controls::kChartHourCombo, 24, "0"}};
         for (const auto& list : lists) {
             auto* combo = s.find<QComboBox>(list.name);
             QCOMPARE(combo->count(), list.count);
             QCOMPARE(combo->currentText(), QString::fromUtf8(list.current));
         }
-        QCOMPARE(s.find<QComboBox>("组合框_八字年份")->itemText(0), QStringLiteral("1970"));
-        QCOMPARE(s.find<QComboBox>("组合框_八字时间")->itemText(23), QStringLiteral("23"));
+        QCOMPARE(s.find<QComboBox>(controls::kChartYearCombo)->itemText(0), QStringLiteral("1970"));
+        QCOMPARE(s.find<QComboBox>(controls::kChartHourCombo)->itemText(23), QStringLiteral("23"));
         QCOMPARE(s.tabs->currentIndex(), 6);
         // The chart stays that of the last query, and the radio buttons keep their state.
         QCOMPARE(s.chart_text(), kExampleChart);
-        QVERIFY(s.find<QRadioButton>("单选框_自定义日期")->isChecked());
+        QVERIFY(s.find<QRadioButton>(controls::kCustomDateRadio)->isChecked());
     }
 };
 

@@ -1,5 +1,5 @@
-// The chart page inside the real main window: creation step 5 charts the mode page's date,
-// 查询 answers, and the toolbar's 生辰八字 prepares and shows the page.
+// The chart page inside the real main window: the chart step of start-up charts the mode page's
+// date, 查询 answers, and the toolbar's 生辰八字 prepares and shows the page.
 #include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -8,15 +8,18 @@
 #include <QtTest>
 
 #include "app/ui/main_window.h"
+#include "common/ui/control_names.h"
 
 namespace langyue {
 
 class MainWindowChartTest : public QObject {
     Q_OBJECT
 
-    // The mode page's date lists are filled by creation step 4; the test fills them itself.
+    // The mode page's date lists are filled by the date-list step of start-up; the test fills them
+    // itself.
     static void set_naming_date(MainWindow& window, const QStringList& texts) {
-        const char* names[] = {"组合框_年份", "组合框_月份", "组合框_日子", "组合框_时间"};
+        const char* names[] = {controls::kYearCombo, controls::kMonthCombo, controls::kDayCombo,
+                               controls::kHourCombo};
         const int ranges[][2] = {{1970, 2030}, {1, 12}, {1, 31}, {0, 23}};
         for (int i = 0; i < 4; ++i) {
             auto* list = window.control<QComboBox>(QString::fromUtf8(names[i]));
@@ -31,9 +34,7 @@ class MainWindowChartTest : public QObject {
     }
 
     static QStringList chart_lines(MainWindow& window) {
-        return window.control<QPlainTextEdit>(QStringLiteral("编辑框_八字信息"))
-            ->toPlainText()
-            .split('\n');
+        return window.control<QPlainTextEdit>(controls::kChartText)->toPlainText().split('\n');
     }
 
 private slots:
@@ -47,8 +48,7 @@ private slots:
         QCOMPARE(lines.value(4), QStringLiteral("八字四柱：丙申年  庚子月  戊子日  壬子时"));
 
         set_naming_date(window, {"2013", "2", "10", "12"});
-        QTest::mouseClick(window.control<QPushButton>(QStringLiteral("按钮_八字查询")),
-                          Qt::LeftButton);
+        QTest::mouseClick(window.control<QPushButton>(controls::kChartQueryButton), Qt::LeftButton);
         lines = chart_lines(window);
         QCOMPARE(lines.value(4), QStringLiteral("八字四柱：癸巳年  甲寅月  丁未日  丙午时"));
         QCOMPARE(lines.value(6),
@@ -60,12 +60,12 @@ private slots:
     void toolbarPreparesThePage() {
         MainWindow window;
         set_naming_date(window, {"2018", "3", "4", "22"});
-        window.control<QComboBox>(QStringLiteral("组合框_八字年份"))->setCurrentText("2020");
+        window.control<QComboBox>(controls::kChartYearCombo)->setCurrentText("2020");
         window.dispatch_toolbar_command(2);
-        QCOMPARE(window.pages()->currentIndex(), int(MainWindow::kChartPage));
-        QCOMPARE(window.control<QLabel>(QStringLiteral("透明标签_起名日期"))->text(),
+        QCOMPARE(window.pages()->currentIndex(), int(kChartPage));
+        QCOMPARE(window.control<QLabel>(controls::kNamingDateLabel)->text(),
                  QStringLiteral("2018年3月4日22时"));
-        QCOMPARE(window.control<QComboBox>(QStringLiteral("组合框_八字年份"))->currentText(),
+        QCOMPARE(window.control<QComboBox>(controls::kChartYearCombo)->currentText(),
                  QStringLiteral("2013"));
     }
 };

@@ -1,5 +1,7 @@
 // The page "起英文名": the generate button's checks, the list filled by an English run and
 // renumbered from 1 on each run, the length boxes, and play_english_name.
+#include "generation/ui/english_page.h"
+
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -10,13 +12,13 @@
 #include <QTableView>
 #include <QtTest>
 
-#include "app/messages.h"
 #include "app/ui/main_pages.h"
+#include "common/messages.h"
+#include "common/ui/control_names.h"
+#include "common/ui/result_list_model.h"
 #include "generation/generation_run.h"
 #include "generation/recording_sink.h"
-#include "generation/ui/english_page.h"
 #include "generation/ui/english_pronunciation.h"
-#include "generation/ui/result_list_model.h"
 #include "tests/test_support.h"
 #include "text/gbk.h"
 
@@ -65,7 +67,7 @@ private:
         // Presses 生成 and, when a run is asked for, runs it to its end.
         void generate() {
             QSignalSpy requested(&page, &EnglishNamesPage::generate_requested);
-            QTest::mouseClick(find<QPushButton>("按钮_英文起名"), Qt::LeftButton);
+            QTest::mouseClick(find<QPushButton>(controls::kEnglishGenerateButton), Qt::LeftButton);
             if (requested.count() != 1) return;
             GenerationInputs inputs;
             inputs.mode = GenerationMode::kEnglish;
@@ -76,7 +78,7 @@ private:
             generation_run(inputs, sink, control);
         }
         void select_row(int row) const {
-            QTableView* view = find<QTableView>("超级列表框_英文列表");
+            QTableView* view = find<QTableView>(controls::kEnglishList);
             view->selectionModel()->setCurrentIndex(
                 view->model()->index(row, 0),
                 QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
@@ -124,8 +126,8 @@ private slots:
         for (const auto& c : cases) {
             Page p;
             p.page.add_row({1, "Leo", "", ""});
-            p.find<QLineEdit>("编辑框_英文姓氏")->setText(QString::fromUtf8(c.surname));
-            p.find<QLineEdit>("编辑框_英文名字")->setText(QString::fromUtf8(c.given));
+            p.find<QLineEdit>(controls::kEnglishSurnameEdit)->setText(QString::fromUtf8(c.surname));
+            p.find<QLineEdit>(controls::kEnglishGivenNameEdit)->setText(QString::fromUtf8(c.given));
             messages_.clear();
             p.generate();
             QCOMPARE(messages_.size(), size_t{1});
@@ -138,33 +140,33 @@ private slots:
 
     void aRunListsTheNamesAndSwitchingTheGenderReplacesThem() {
         Page p;
-        p.find<QLineEdit>("编辑框_英文姓氏")->setText(QStringLiteral("李"));
-        p.find<QLineEdit>("编辑框_英文名字")->setText(QStringLiteral("朗月"));
+        p.find<QLineEdit>(controls::kEnglishSurnameEdit)->setText(QStringLiteral("李"));
+        p.find<QLineEdit>(controls::kEnglishGivenNameEdit)->setText(QStringLiteral("朗月"));
         p.generate();
         QCOMPARE(p.column(1), QStringList({"Leo", "Louis"}));
         QCOMPARE(p.column(0), QStringList({"1", "2"}));
         QCOMPARE(p.column(2), QStringList({"利奥", "路易斯"}));
         QCOMPARE(p.column(3), QStringList({"狮子", "著名的战士"}));
 
-        p.find<QRadioButton>("单选框_中性化")->setChecked(true);
+        p.find<QRadioButton>(controls::kNeutralRadio)->setChecked(true);
         p.generate();
         QCOMPARE(p.column(1), QStringList({"Logan", "Lee"}));
         QCOMPARE(p.column(0), QStringList({"1", "2"}));
 
         // An empty 声母: 拼音1's a, mapped to i.
-        p.find<QRadioButton>("单选框_男性化")->setChecked(true);
-        p.find<QLineEdit>("编辑框_英文名字")->setText(QStringLiteral("安"));
+        p.find<QRadioButton>(controls::kMasculineRadio)->setChecked(true);
+        p.find<QLineEdit>(controls::kEnglishGivenNameEdit)->setText(QStringLiteral("安"));
         p.generate();
         QCOMPARE(p.column(1), QStringList({"Ian"}));
     }
 
     void theLengthBoxesFilterInEitherOrder() {
         Page p;
-        p.find<QLineEdit>("编辑框_英文姓氏")->setText(QStringLiteral("李"));
-        p.find<QLineEdit>("编辑框_英文名字")->setText(QStringLiteral("朗"));
-        p.find<QRadioButton>("单选框_中性化")->setChecked(true);
-        QComboBox* lower = p.find<QComboBox>("组合框_日子1");
-        QComboBox* upper = p.find<QComboBox>("组合框_时间1");
+        p.find<QLineEdit>(controls::kEnglishSurnameEdit)->setText(QStringLiteral("李"));
+        p.find<QLineEdit>(controls::kEnglishGivenNameEdit)->setText(QStringLiteral("朗"));
+        p.find<QRadioButton>(controls::kNeutralRadio)->setChecked(true);
+        QComboBox* lower = p.find<QComboBox>(controls::kEnglishShortestCombo);
+        QComboBox* upper = p.find<QComboBox>(controls::kEnglishLongestCombo);
         QCOMPARE(lower->currentText(), QStringLiteral("3"));
         QCOMPARE(upper->currentText(), QStringLiteral("6"));
         lower->setCurrentText(QStringLiteral("4"));

@@ -2,6 +2,8 @@
 // high-score run filling its list, the same surname keeping it, a changed surname cancelling
 // the run, pause and export, the classic page and its export, the super-lucky master boxes,
 // the generation-character window and the waiting window.
+#include "generation/ui/generation_controller.h"
+
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,17 +18,17 @@
 #include <QtTest>
 #include <filesystem>
 
-#include "app/messages.h"
-#include "app/program_paths.h"
-#include "app/ui/clickable_label.h"
 #include "app/ui/main_window.h"
+#include "common/messages.h"
+#include "common/program_paths.h"
+#include "common/ui/clickable_label.h"
+#include "common/ui/control_names.h"
+#include "common/ui/result_list_model.h"
 #include "db/load_name_database.h"
 #include "db/name_database.h"
 #include "generation/result_list.h"
 #include "generation/ui/generation_character_window.h"
-#include "generation/ui/generation_controller.h"
 #include "generation/ui/lumetto_waiting.h"
-#include "generation/ui/result_list_model.h"
 #include "tests/test_support.h"
 #include "text/gbk.h"
 
@@ -50,9 +52,9 @@ private:
         return qobject_cast<ResultListModel*>(control<QTableView>(name)->model());
     }
     void set_inputs(const QString& surname, const char* sex, const char* length, const char* mode) {
-        control<QLineEdit>("编辑框_姓氏")->setText(surname);
-        control<QComboBox>("组合框_性别")->setCurrentText(QString::fromUtf8(sex));
-        control<QComboBox>("组合框_名字个数")->setCurrentText(QString::fromUtf8(length));
+        control<QLineEdit>(controls::kSurnameEdit)->setText(surname);
+        control<QComboBox>(controls::kSexCombo)->setCurrentText(QString::fromUtf8(sex));
+        control<QComboBox>(controls::kNameLengthCombo)->setCurrentText(QString::fromUtf8(length));
         control<QRadioButton>(mode)->setChecked(true);
     }
     // Waits until the current run has ended and its changes have reached the window.
@@ -95,22 +97,32 @@ private slots:
         window_.reset();
     }
 
+    void everyControlTheControllerBindsIsOnTheMainWindow() {
+        QVERIFY2(controller_->missing_controls().isEmpty(),
+                 qPrintable(controller_->missing_controls().join(QLatin1Char(' '))));
+        // A window without the controls is reported, not silently accepted.
+        QWidget bare;
+        QVERIFY(generation_controller(&bare).missing_controls().contains(
+            QString::fromUtf8(controls::kStartButton)));
+    }
+
     void emptySurnameIsRefusedWithAMessage() {
-        set_inputs(QString(), "男", "二字", "单选框_高分起名");
-        control<QPushButton>("按钮_起名")->click();
+        set_inputs(QString(), "男", "二字", controls::kHighScoreModeRadio);
+        control<QPushButton>(controls::kStartButton)->click();
         QCOMPARE(messages_.size(), size_t{1});
-        QCOMPARE(QString::fromStdString(gbk_to_utf8(messages_[0].text)), QStringLiteral("请输入姓氏!"));
+        QCOMPARE(QString::fromStdString(gbk_to_utf8(messages_[0].text)),
+                 QStringLiteral("请输入姓氏!"));
         QCOMPARE(messages_[0].icon, MessageIcon::kInformation);
         QVERIFY(controller_->worker().control() == nullptr);
     }
 
     void highScoreRunListsTenThousandBestFirstAndTheSameSurnameKeepsThem() {
-        set_inputs(QStringLiteral("李"), "男", "二字", "单选框_高分起名");
-        control<QPushButton>("按钮_起名")->click();
-        QCOMPARE(window_->pages()->currentIndex(), int(MainWindow::kHighScorePage));
+        set_inputs(QStringLiteral("李"), "男", "二字", controls::kHighScoreModeRadio);
+        control<QPushButton>(controls::kStartButton)->click();
+        QCOMPARE(window_->pages()->currentIndex(), int(kHighScorePage));
         finish_run();
 
-        ResultListModel* list = model("超级列表框_高分起名");
+        ResultListModel* list = model(controls::kHighScoreList);
         QCOMPARE(list->rowCount(), 10000);
         int previous = 100;
         for (int row = 0; row < list->rowCount(); ++row) {
@@ -122,23 +134,23 @@ private slots:
         }
         QVERIFY(controller_->waiting_window()->isHidden());
         QVERIFY(window_->toolbar_item(0)->isEnabled());
-        QVERIFY(control<QPushButton>("按钮_高分暂停")->isEnabled());
-        QVERIFY(control<QPushButton>("按钮_再生成一次")->isEnabled());
-        QVERIFY(control<QPushButton>("按钮_高分导出")->isEnabled());
+        QVERIFY(control<QPushButton>(controls::kHighScorePauseButton)->isEnabled());
+        QVERIFY(control<QPushButton>(controls::kHighScoreRegenerateButton)->isEnabled());
+        QVERIFY(control<QPushButton>(controls::kHighScoreExportButton)->isEnabled());
         QCOMPARE(controller_->last_generated_surname(), QStringLiteral("李"));
 
         // The same surname, another sex: only the page is shown, the list stays.
         const QString first = list->text(0, 1);
         const auto run = controller_->worker().control();
-        window_->pages()->setCurrentIndex(MainWindow::kModePage);
-        control<QComboBox>("组合框_性别")->setCurrentText(QStringLiteral("女"));
-        control<QPushButton>("按钮_起名")->click();
-        QCOMPARE(window_->pages()->currentIndex(), int(MainWindow::kHighScorePage));
+        window_->pages()->setCurrentIndex(kModePage);
+        control<QComboBox>(controls::kSexCombo)->setCurrentText(QStringLiteral("女"));
+        control<QPushButton>(controls::kStartButton)->click();
+        QCOMPARE(window_->pages()->currentIndex(), int(kHighScorePage));
         QCOMPARE(controller_->worker().control(), run);
         QCOMPARE(list->text(0, 1), first);
 
         // The export holds the header and every row.
-        control<QPushButton>("按钮_高分导出")->click();
+        control<QPushButton>(controls::kHighScoreExportButton)->click();
         QCOMPARE(opened_.size(), qsizetype(1));
         QVERIFY(opened_[0].endsWith(QStringLiteral("/data/NameList.txt")));
         const std::string text = test::read_file(opened_[0].toStdString());
@@ -147,37 +159,39 @@ private slots:
         QStringList first_row;
         for (int column = 0; column < 8; ++column) first_row.append(list->text(0, column));
         const size_t line = text.find("\r\n") + 2;
-        QCOMPARE(QString::fromStdString(gbk_to_utf8(text.substr(line, text.find("\r\n", line) - line))),
-                 first_row.join(QStringLiteral("    ")));
+        QCOMPARE(
+            QString::fromStdString(gbk_to_utf8(text.substr(line, text.find("\r\n", line) - line))),
+            first_row.join(QStringLiteral("    ")));
     }
 
     void aChangedSurnameCancelsTheRunAndStartsAfresh() {
-        set_inputs(QStringLiteral("李"), "男", "二字", "单选框_高分起名");
-        control<QPushButton>("按钮_起名")->click();
+        set_inputs(QStringLiteral("李"), "男", "二字", controls::kHighScoreModeRadio);
+        control<QPushButton>(controls::kStartButton)->click();
         const auto first = controller_->worker().control();
-        control<QLineEdit>("编辑框_姓氏")->setText(QStringLiteral("王"));
-        control<QPushButton>("按钮_起名")->click();
+        control<QLineEdit>(controls::kSurnameEdit)->setText(QStringLiteral("王"));
+        control<QPushButton>(controls::kStartButton)->click();
         QVERIFY(first->cancelled());
         finish_run();
-        ResultListModel* list = model("超级列表框_高分起名");
+        ResultListModel* list = model(controls::kHighScoreList);
         QCOMPARE(list->rowCount(), 10000);
         for (int row = 0; row < list->rowCount(); ++row) {
-            QVERIFY2(list->text(row, 1).startsWith(QStringLiteral("王")), qPrintable(list->text(row, 1)));
+            QVERIFY2(list->text(row, 1).startsWith(QStringLiteral("王")),
+                     qPrintable(list->text(row, 1)));
         }
     }
 
     void pauseHoldsTheRunExportWritesTheFilledRowsAndContinueFinishesIt() {
-        set_inputs(QStringLiteral("李"), "男", "二字", "单选框_超吉起名");
-        control<QPushButton>("按钮_起名")->click();
-        QCOMPARE(window_->pages()->currentIndex(), int(MainWindow::kSuperLuckyPage));
-        control<QPushButton>("按钮_超吉生成")->click();
+        set_inputs(QStringLiteral("李"), "男", "二字", controls::kSuperLuckyModeRadio);
+        control<QPushButton>(controls::kStartButton)->click();
+        QCOMPARE(window_->pages()->currentIndex(), int(kSuperLuckyPage));
+        control<QPushButton>(controls::kSuperLuckyGenerateButton)->click();
         // Pause as soon as the window shows a listed name (or at once when the run is quick).
-        ResultListModel* list = model("超级列表框_超吉起名");
+        ResultListModel* list = model(controls::kSuperLuckyList);
         for (int i = 0; i < 200 && filled_rows(list) == 0; ++i) QTest::qWait(1);
         controller_->toggle_super_lucky_pause();
-        auto* pause = control<QPushButton>("按钮_超吉暂停");
+        auto* pause = control<QPushButton>(controls::kSuperLuckyPauseButton);
         QCOMPARE(pause->text(), QStringLiteral("继续"));
-        QVERIFY(control<QPushButton>("按钮_超吉导出")->isEnabled());
+        QVERIFY(control<QPushButton>(controls::kSuperLuckyExportButton)->isEnabled());
         QVERIFY(window_->toolbar_item(0)->isEnabled());
         const auto run = controller_->worker().control();
         QTRY_VERIFY(run->waiting() || filled_rows(list) == list->rowCount());
@@ -185,71 +199,72 @@ private slots:
         // Filled rows first, then empty ones only.
         const int filled = filled_rows(list);
         for (int row = filled; row < list->rowCount(); ++row) QVERIFY(list->text(row, 1).isEmpty());
-        control<QPushButton>("按钮_超吉导出")->click();
+        control<QPushButton>(controls::kSuperLuckyExportButton)->click();
         QVERIFY(opened_.last().endsWith(QStringLiteral("/data/100NameList.txt")));
         const std::string text = test::read_file(opened_.last().toStdString());
         QCOMPARE(std::count(text.begin(), text.end(), '\n'), long(filled + 1));
 
         pause->click();
         QCOMPARE(pause->text(), QStringLiteral("暂停"));
-        QVERIFY(!control<QPushButton>("按钮_超吉导出")->isEnabled());
+        QVERIFY(!control<QPushButton>(controls::kSuperLuckyExportButton)->isEnabled());
         finish_run();
         QCOMPARE(list->rowCount(), 100000);
         QCOMPARE(list->text(99999, 0), QStringLiteral("100000"));
-        control<QPushButton>("按钮_超吉导出")->click();
+        control<QPushButton>(controls::kSuperLuckyExportButton)->click();
         const std::string all = test::read_file(opened_.last().toStdString());
         QCOMPARE(std::count(all.begin(), all.end(), '\n'), long(100001));
-        QVERIFY(control<QPushButton>("按钮_超吉导出")->isEnabled());
-        QVERIFY(control<QPushButton>("按钮_超吉生成")->isEnabled());
+        QVERIFY(control<QPushButton>(controls::kSuperLuckyExportButton)->isEnabled());
+        QVERIFY(control<QPushButton>(controls::kSuperLuckyGenerateButton)->isEnabled());
     }
 
     // "开始起名" in super-lucky mode starts no run; the same surname keeps a paused run and its
     // list, a changed one cancels the run and empties the list, and the run changes nothing
     // afterwards.
     void superLuckyStartButtonStartsNoRunAndAChangedSurnameCancelsAPausedOne() {
-        set_inputs(QStringLiteral("李"), "男", "二字", "单选框_超吉起名");
-        control<QPushButton>("按钮_起名")->click();
-        QCOMPARE(window_->pages()->currentIndex(), int(MainWindow::kSuperLuckyPage));
+        set_inputs(QStringLiteral("李"), "男", "二字", controls::kSuperLuckyModeRadio);
+        control<QPushButton>(controls::kStartButton)->click();
+        QCOMPARE(window_->pages()->currentIndex(), int(kSuperLuckyPage));
         QVERIFY(controller_->worker().control() == nullptr);
 
-        control<QPushButton>("按钮_超吉生成")->click();
+        control<QPushButton>(controls::kSuperLuckyGenerateButton)->click();
         const auto run = controller_->worker().control();
         QVERIFY(run != nullptr);
         controller_->worker().pause();  // before its first yield point: it stops there
         QTRY_VERIFY(run->waiting());
         QCoreApplication::processEvents();
-        ResultListModel* list = model("超级列表框_超吉起名");
+        ResultListModel* list = model(controls::kSuperLuckyList);
         const int rows = list->rowCount();
 
-        window_->pages()->setCurrentIndex(MainWindow::kModePage);
-        control<QComboBox>("组合框_性别")->setCurrentText(QStringLiteral("女"));
-        control<QPushButton>("按钮_起名")->click();
-        QCOMPARE(window_->pages()->currentIndex(), int(MainWindow::kSuperLuckyPage));
+        window_->pages()->setCurrentIndex(kModePage);
+        control<QComboBox>(controls::kSexCombo)->setCurrentText(QStringLiteral("女"));
+        control<QPushButton>(controls::kStartButton)->click();
+        QCOMPARE(window_->pages()->currentIndex(), int(kSuperLuckyPage));
         QVERIFY(!run->cancelled());
         QCOMPARE(list->rowCount(), rows);
 
-        control<QPushButton>("按钮_超吉暂停")->setText(QStringLiteral("继续"));
-        control<QPushButton>("按钮_超吉生成")->setEnabled(false);
-        control<QLineEdit>("编辑框_姓氏")->setText(QStringLiteral("王"));
-        control<QPushButton>("按钮_起名")->click();
+        control<QPushButton>(controls::kSuperLuckyPauseButton)->setText(QStringLiteral("继续"));
+        control<QPushButton>(controls::kSuperLuckyGenerateButton)->setEnabled(false);
+        control<QLineEdit>(controls::kSurnameEdit)->setText(QStringLiteral("王"));
+        control<QPushButton>(controls::kStartButton)->click();
         QVERIFY(run->cancelled());
         QCOMPARE(controller_->worker().control(), run);  // no new run
         QCOMPARE(controller_->last_generated_surname(), QStringLiteral("王"));
-        QCOMPARE(control<QPushButton>("按钮_超吉暂停")->text(), QStringLiteral("暂停"));
-        QVERIFY(control<QPushButton>("按钮_超吉生成")->isEnabled());
+        QCOMPARE(control<QPushButton>(controls::kSuperLuckyPauseButton)->text(),
+                 QStringLiteral("暂停"));
+        QVERIFY(control<QPushButton>(controls::kSuperLuckyGenerateButton)->isEnabled());
         QCoreApplication::processEvents();
         QCOMPARE(list->rowCount(), 0);
     }
 
     void classicRunFillsTheBoxAndTheExportEqualsIt() {
-        set_inputs(QStringLiteral("李"), "男", "二字", "单选框_经典起名");
-        control<QPushButton>("按钮_起名")->click();
+        set_inputs(QStringLiteral("李"), "男", "二字", controls::kClassicModeRadio);
+        control<QPushButton>(controls::kStartButton)->click();
         finish_run();
-        QCOMPARE(window_->pages()->currentIndex(), int(MainWindow::kClassicPage));
-        const QString text = control<QPlainTextEdit>("编辑框_经典名字")->toPlainText();
+        QCOMPARE(window_->pages()->currentIndex(), int(kClassicPage));
+        const QString text = control<QPlainTextEdit>(controls::kClassicNamesEdit)->toPlainText();
         QCOMPARE(text.count(QStringLiteral("李")) >= 2910, true);
         QCOMPARE(text.split(QStringLiteral("\n\n")).size(), 208);
-        control<QPushButton>("按钮_经典导出")->click();
+        control<QPushButton>(controls::kClassicExportButton)->click();
         QVERIFY(opened_.last().endsWith(QStringLiteral("/data/ClassNameList.txt")));
         QString expected = text;
         expected.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
@@ -258,9 +273,9 @@ private slots:
     }
 
     void masterBoxesExcludeTheOtherPair() {
-        auto* second = control<QCheckBox>("选择框_第二个字五行限定");
-        auto* must = control<QCheckBox>("选择框_所有字必带五行");
-        auto* forbidden = control<QCheckBox>("选择框_所有字不能带五行");
+        auto* second = control<QCheckBox>(controls::kSecondPlaceElementBox);
+        auto* must = control<QCheckBox>(controls::kEveryCharacterHasElementBox);
+        auto* forbidden = control<QCheckBox>(controls::kNoCharacterHasElementBox);
         QVERIFY(must->isChecked());
         must->click();  // unchecked: its boxes disabled
         second->click();
@@ -271,42 +286,47 @@ private slots:
         QVERIFY(must->isEnabled() && forbidden->isEnabled());
         QVERIFY(!control<QCheckBox>("选择框_木0")->isEnabled());
         // What a run would read.
-        control<QCheckBox>("选择框_所有字不能带五行")->click();
+        control<QCheckBox>(controls::kNoCharacterHasElementBox)->click();
         control<QCheckBox>("选择框_金3")->setChecked(true);
-        const ElementBoxes boxes = controller_->read_inputs(GenerationMode::kSuperLucky).element_boxes;
+        const ElementBoxes boxes =
+            controller_->read_inputs(GenerationMode::kSuperLucky).element_boxes;
         QVERIFY(boxes.master_checked[ElementBoxes::kForbidden]);
         QVERIFY(boxes.ticked[ElementBoxes::kForbidden][0]);
         QVERIFY(!boxes.master_checked[ElementBoxes::kSecondPlace]);
     }
 
     void generationCharacterWindowSetsTheCharacterAndTheLabelColour() {
-        auto* label = control<ClickableLabel>("标签_设置辈份");
+        auto* label = control<ClickableLabel>(controls::kGenerationCharacterLabel);
         QCOMPARE(label->text_colour(), QColor(96, 96, 96));
         // Second place with an empty box: warned, the window stays; then "朗" is accepted.
         QTimer::singleShot(0, this, [this] {
-            auto* window = qobject_cast<GenerationCharacterWindow*>(QApplication::activeModalWidget());
+            auto* window =
+                qobject_cast<GenerationCharacterWindow*>(QApplication::activeModalWidget());
             QVERIFY(window);
             QCOMPARE(window->windowTitle(), QStringLiteral("设置辈分"));
-            window->findChild<QRadioButton*>(QStringLiteral("单选框_设置第二个字"))->setChecked(true);
-            auto* box = window->findChild<QLineEdit*>(QStringLiteral("编辑框_第二个字"));
+            window->findChild<QRadioButton*>(controls::kGenerationCharacterSecond)
+                ->setChecked(true);
+            auto* box = window->findChild<QLineEdit*>(controls::kGenerationSecondEdit);
             QCOMPARE(box->text(), QStringLiteral("朗"));
             box->clear();
-            window->findChild<QPushButton*>(QStringLiteral("按钮_辈份确定"))->click();
+            window->findChild<QPushButton*>(controls::kGenerationOkButton)->click();
             QVERIFY(window->isVisible());
             QCOMPARE(gbk_to_utf8(messages_.back().text), std::string("请输入所设定的第二个字"));
             box->setText(QStringLiteral("朗"));
-            window->findChild<QPushButton*>(QStringLiteral("按钮_辈份确定"))->click();
+            window->findChild<QPushButton*>(controls::kGenerationOkButton)->click();
         });
         controller_->open_generation_character_window();
         QCOMPARE(label->text_colour(), QColor(255, 0, 0));
         QCOMPARE(controller_->generation_character().state,
                  GenerationCharacterSetting::State::kSecondFixed);
-        QCOMPARE(gbk_to_utf8(controller_->generation_character().second_character), std::string("朗"));
+        QCOMPARE(gbk_to_utf8(controller_->generation_character().second_character),
+                 std::string("朗"));
 
         QTimer::singleShot(0, this, [] {
             auto* window = QApplication::activeModalWidget();
-            QVERIFY(window->findChild<QRadioButton*>(QStringLiteral("单选框_设置第二个字"))->isChecked());
-            window->findChild<QPushButton*>(QStringLiteral("按钮_辈份取消"))->click();
+            QVERIFY(window->findChild<QRadioButton*>(controls::kGenerationCharacterSecond)
+                        ->isChecked());
+            window->findChild<QPushButton*>(controls::kGenerationCancelButton)->click();
         });
         emit label->released();
         QCOMPARE(label->text_colour(), QColor(96, 96, 96));
@@ -319,7 +339,7 @@ private slots:
         QVERIFY(waiting->isVisible());
         QCOMPARE(waiting->windowTitle(), QStringLiteral("请稍等"));
         QCOMPARE(waiting->size(), QSize(380, 52));
-        QCOMPARE(waiting->findChild<QLabel*>(QStringLiteral("透明标签1"))->text(),
+        QCOMPARE(waiting->findChild<QLabel*>(controls::kCaption1)->text(),
                  QStringLiteral("正在生成,请稍等一下......"));
         QSet<qint64> frames;
         for (int i = 0; i < WaitingAnimation::kFrames; ++i) {
@@ -328,7 +348,7 @@ private slots:
             frames.insert(qHashBits(frame.constBits(), static_cast<size_t>(frame.sizeInBytes())));
         }
         QCOMPARE(frames.size(), 8);
-        auto* animation = waiting->findChild<WaitingAnimation*>(QStringLiteral("图片框1"));
+        auto* animation = waiting->findChild<WaitingAnimation*>(controls::kPictureBox);
         const int before = animation->frame();
         QTRY_VERIFY(animation->frame() != before);
         controller_->close_waiting_window();
@@ -338,8 +358,8 @@ private slots:
     // Last: closing the window closes the database as well.
     void closingTheWindowStopsAPausedRun() {
         window_->set_settings_file(program_dir_.filePath(QStringLiteral("config.dat")));
-        set_inputs(QStringLiteral("李"), "男", "二字", "单选框_高分起名");
-        control<QPushButton>("按钮_起名")->click();
+        set_inputs(QStringLiteral("李"), "男", "二字", controls::kHighScoreModeRadio);
+        control<QPushButton>(controls::kStartButton)->click();
         const auto run = controller_->worker().control();
         run->pause();
         window_->close();
@@ -347,7 +367,9 @@ private slots:
     }
 
 private:
-    static std::string to_gbk_for_test(const QString& text) { return utf8_to_gbk(text.toStdString()); }
+    static std::string to_gbk_for_test(const QString& text) {
+        return utf8_to_gbk(text.toStdString());
+    }
 };
 
 }  // namespace langyue

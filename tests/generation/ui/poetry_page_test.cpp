@@ -1,5 +1,7 @@
 // The poetry page: poets by OrderId, the poet's poems, the poem page, the character grid made
 // from the template check box, the grid buttons and the generate button.
+#include "generation/ui/poetry_page.h"
+
 #include <QCheckBox>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -7,11 +9,11 @@
 #include <QTableView>
 #include <QtTest>
 
-#include "app/messages.h"
-#include "app/program_paths.h"
 #include "app/ui/main_pages.h"
-#include "generation/ui/poetry_page.h"
-#include "generation/ui/result_list_model.h"
+#include "common/messages.h"
+#include "common/program_paths.h"
+#include "common/ui/control_names.h"
+#include "common/ui/result_list_model.h"
 #include "tests/test_support.h"
 #include "text/gbk.h"
 
@@ -77,7 +79,8 @@ private slots:
             "insert into LM_全唐诗 (Id,标题,作者,内容,首字母) values "
             "(1,'静夜思','李白','床前明月光，疑是地上霜。举头望明月，低头思故乡。','床疑举低'),"
             "(2,'夜思','李白','床前明月光，疑是地上霜。','床疑'),"
-            "(3,'登鹳雀楼','王之涣','白日依山尽，黄河入海流。欲穷千里目，更上一层楼。','白黄欲更')");
+            "(3,'登鹳雀楼','王之涣','白日依山尽，黄河入海流。欲穷千里目，更上一层楼。','白黄欲更'"
+            ")");
         scratch_ = new test::ScratchProgramDir(false);
         set_program_directory(scratch_->path());
         set_message_handler([this](const Message& message) {
@@ -93,9 +96,9 @@ private slots:
     void poetsComeByOrderIdAndTheFirstPoemIsShown() {
         Page p;
         p.page.fill_poet_list();
-        QCOMPARE(p.column("超级列表框_诗人列表", 1), QStringList({"王之涣", "李白"}));
-        QCOMPARE(p.column("超级列表框_诗人列表", 0), QStringList({"1", "2"}));
-        QCOMPARE(p.column("超级列表框_诗词残", 1), QStringList({"登鹳雀楼"}));
+        QCOMPARE(p.column(controls::kPoetList, 1), QStringList({"王之涣", "李白"}));
+        QCOMPARE(p.column(controls::kPoetList, 0), QStringList({"1", "2"}));
+        QCOMPARE(p.column(controls::kPoemList, 1), QStringList({"登鹳雀楼"}));
         const std::string page = temp_page();
         QVERIFY(page.find("<title>王之涣:登鹳雀楼</title>") != std::string::npos);
         QVERIFY(page.find("<b>王之涣:登鹳雀楼</b><br><br>白日依山尽，黄河入海流。<br>欲穷") !=
@@ -108,16 +111,16 @@ private slots:
         p.widget->resize(720, 400);
         p.widget->show();
         p.page.fill_poet_list();
-        p.move_to("超级列表框_诗人列表", 1);
-        QCOMPARE(p.column("超级列表框_诗词残", 1), QStringList({"静夜思", "夜思"}));
+        p.move_to(controls::kPoetList, 1);
+        QCOMPARE(p.column(controls::kPoemList, 1), QStringList({"静夜思", "夜思"}));
         QVERIFY(temp_page().find("李白:静夜思") != std::string::npos);
-        p.move_to("超级列表框_诗词残", 1);
+        p.move_to(controls::kPoemList, 1);
         const std::string page = temp_page();
         QVERIFY(page.find("李白:夜思") != std::string::npos);
         // Each "。" ends a line.
         QVERIFY(page.find("疑是地上霜。<br></body>") != std::string::npos);
 
-        QTableView* poems = p.find<QTableView>("超级列表框_诗词残");
+        QTableView* poems = p.find<QTableView>(controls::kPoemList);
         QTest::mouseClick(poems->viewport(), Qt::LeftButton, {},
                           poems->visualRect(poems->model()->index(0, 1)).center());
         QVERIFY(temp_page().find("李白:静夜思") != std::string::npos);
@@ -126,14 +129,14 @@ private slots:
     void aTenCharacterPoemGivesTenBoxesWithItsInitialsTicked() {
         Page p;
         p.page.fill_poet_list();
-        p.move_to("超级列表框_诗人列表", 1);
-        p.move_to("超级列表框_诗词残", 1);
-        p.click("按钮2");
+        p.move_to(controls::kPoetList, 1);
+        p.move_to(controls::kPoemList, 1);
+        p.click(controls::kUsePoemButton);
         QCOMPARE(p.captions(), QStringLiteral("床前明月光疑是地上霜"));
-        QCOMPARE(p.ticks(), std::vector<bool>({true, false, false, false, false, true, false,
-                                                false, false, false}));
-        QCOMPARE(p.find<QTabWidget>("高级选择夹2")->currentIndex(), 1);
-        const QCheckBox* template_box = p.find<QCheckBox>("选择框1");
+        QCOMPARE(p.ticks(), std::vector<bool>({true, false, false, false, false, true, false, false,
+                                               false, false}));
+        QCOMPARE(p.find<QTabWidget>(controls::kPoetryTabs)->currentIndex(), 1);
+        const QCheckBox* template_box = p.find<QCheckBox>(controls::kPoemTemplateBox);
         for (const QCheckBox* box : p.page.grid()) {
             QCOMPARE(box->parentWidget(), template_box->parentWidget());
             QVERIFY(box->isVisibleTo(p.widget.get()));
@@ -143,8 +146,8 @@ private slots:
     void boxesFifteenToARowTheSixteenthStartsTheSecond() {
         Page p;
         p.page.fill_poet_list();
-        p.move_to("超级列表框_诗人列表", 1);
-        p.click("按钮2");  // 静夜思, twenty characters
+        p.move_to(controls::kPoetList, 1);
+        p.click(controls::kUsePoemButton);  // 静夜思, twenty characters
         const auto& grid = p.page.grid();
         QCOMPARE(grid.size(), size_t{20});
         const int left = PoetrySelectionPage::kGridLeft;
@@ -165,36 +168,36 @@ private slots:
         QCOMPARE(area->width(), left + 40 * 14 + grid[14]->sizeHint().width() + left);
 
         // A new poem replaces the grid.
-        p.move_to("超级列表框_诗词残", 1);
-        p.click("按钮2");
+        p.move_to(controls::kPoemList, 1);
+        p.click(controls::kUsePoemButton);
         QCOMPARE(p.page.grid().size(), size_t{10});
     }
 
     void gridButtons() {
         Page p;
-        p.click("按钮3");  // an empty grid: nothing happens
-        p.click("按钮4");
+        p.click(controls::kSelectAllCharactersButton);  // an empty grid: nothing happens
+        p.click(controls::kClearAllCharactersButton);
         QVERIFY(p.page.grid().empty());
         p.page.fill_poet_list();
-        p.move_to("超级列表框_诗人列表", 1);
-        p.move_to("超级列表框_诗词残", 1);
-        p.click("按钮2");
-        p.click("按钮3");
+        p.move_to(controls::kPoetList, 1);
+        p.move_to(controls::kPoemList, 1);
+        p.click(controls::kUsePoemButton);
+        p.click(controls::kSelectAllCharactersButton);
         QCOMPARE(p.ticks(), std::vector<bool>(10, true));
-        p.click("按钮6");
+        p.click(controls::kInvertCharactersButton);
         QCOMPARE(p.ticks(), std::vector<bool>(10, false));
         p.page.grid()[3]->setChecked(true);
-        p.click("按钮6");
+        p.click(controls::kInvertCharactersButton);
         QCOMPARE(p.ticks()[3], false);
         QCOMPARE(p.ticks()[4], true);
-        p.click("按钮4");
+        p.click(controls::kClearAllCharactersButton);
         QCOMPARE(p.ticks(), std::vector<bool>(10, false));
     }
 
     void usePoemWithoutAPoemAsks() {
         Page p;
         messages_.clear();
-        p.click("按钮2");
+        p.click(controls::kUsePoemButton);
         QCOMPARE(messages_.size(), size_t{1});
         QCOMPARE(gbk_to_utf8(messages_[0].text), std::string("请选择一首诗词"));
         QCOMPARE(gbk_to_utf8(messages_[0].title), std::string("提示"));
@@ -204,19 +207,19 @@ private slots:
     void generateEmptiesTheNamesAndAsksForARunWithTheTickedCharacters() {
         Page p;
         p.page.fill_poet_list();
-        p.move_to("超级列表框_诗人列表", 1);
-        p.move_to("超级列表框_诗词残", 1);
-        p.click("按钮2");
-        p.model("超级列表框_诗名列表")->append_row({"1", "李明"});
+        p.move_to(controls::kPoetList, 1);
+        p.move_to(controls::kPoemList, 1);
+        p.click(controls::kUsePoemButton);
+        p.model(controls::kPoemNamesList)->append_row({"1", "李明"});
         QSignalSpy requested(&p.page, &PoetrySelectionPage::generate_requested);
-        p.click("按钮_诗词起名");
+        p.click(controls::kPoetryGenerateButton);
         QCOMPARE(requested.count(), 1);
-        QCOMPARE(p.model("超级列表框_诗名列表")->rowCount(), 0);
+        QCOMPARE(p.model(controls::kPoemNamesList)->rowCount(), 0);
         const std::vector<std::string> ticked = p.page.ticked_characters();
         QCOMPARE(ticked.size(), size_t{2});
         QCOMPARE(gbk_to_utf8(ticked[0] + ticked[1]), std::string("床疑"));
         p.page.show_names_tab();
-        QCOMPARE(p.find<QTabWidget>("高级选择夹2")->currentIndex(), 2);
+        QCOMPARE(p.find<QTabWidget>(controls::kPoetryTabs)->currentIndex(), 2);
     }
 
     void thousandsOfPoetsFillTheList() {
@@ -229,7 +232,7 @@ private slots:
         test::exec_sql("insert into LM_Poet (Id,Poet,PoemCount,OrderId) values " + values);
         Page p;
         p.page.fill_poet_list();
-        ResultListModel* poets = p.model("超级列表框_诗人列表");
+        ResultListModel* poets = p.model(controls::kPoetList);
         QCOMPARE(poets->rowCount(), 3602);
         QCOMPARE(poets->text(3601, 0), QStringLiteral("3602"));
         QCOMPARE(poets->text(3601, 1), QStringLiteral("诗人3599"));

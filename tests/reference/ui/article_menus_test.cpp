@@ -6,10 +6,10 @@
 #include <QTreeWidget>
 #include <QtTest>
 
-#include "app/program_paths.h"
-#include "app/ui/qt_text.h"
 #include "app/ui/main_window.h"
 #include "app/ui/skins.h"
+#include "common/program_paths.h"
+#include "common/ui/qt_text.h"
 #include "reference/article_reader.h"
 #include "reference/ui/article_reader_window.h"
 #include "reference/ui/dictionary_window.h"

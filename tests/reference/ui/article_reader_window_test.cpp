@@ -1,4 +1,6 @@
 // The article reader: listing a category, showing articles, reuse of the window, the menus.
+#include "reference/ui/article_reader_window.h"
+
 #include <QMenu>
 #include <QTextBlock>
 #include <QToolBar>
@@ -6,10 +8,10 @@
 #include <QtTest>
 
 #include "analysis/ui/detail_window_frame.h"
-#include "app/program_paths.h"
-#include "app/ui/html_view.h"
+#include "common/program_paths.h"
+#include "common/ui/control_names.h"
+#include "common/ui/html_view.h"
 #include "reference/article_reader.h"
-#include "reference/ui/article_reader_window.h"
 #include "tests/test_support.h"
 #include "text/gbk.h"
 
@@ -53,9 +55,9 @@ private slots:
         QVERIFY(reader->isWindow());
         QCOMPARE(reader->parentWidget(), owner_);
         QCOMPARE(reader->windowTitle(), QStringLiteral("备孕百科"));
-        QCOMPARE(titles(reader), (QStringList{QStringLiteral("备孕第一篇"),
-                                              QStringLiteral("备孕第二篇"),
-                                              QStringLiteral("备孕第三篇")}));
+        QCOMPARE(titles(reader),
+                 (QStringList{QStringLiteral("备孕第一篇"), QStringLiteral("备孕第二篇"),
+                              QStringLiteral("备孕第三篇")}));
         QCOMPARE(reader->title_list()->currentIndex().row(), 0);
         QVERIFY(shows(reader, QStringLiteral("第一篇正文。")));
         QCOMPARE(temp_page(), fill_article_page(gbk("育儿百科"), gbk("备孕第一篇")));
@@ -88,7 +90,8 @@ private slots:
         int heading_levels = 0;
         for (QTextBlock block = reader->view()->document()->begin(); block.isValid();
              block = block.next()) {
-            if (block.text() == QStringLiteral("小标题")) heading_levels = block.blockFormat().headingLevel();
+            if (block.text() == QStringLiteral("小标题"))
+                heading_levels = block.blockFormat().headingLevel();
         }
         QCOMPARE(heading_levels, 3);
     }
@@ -119,8 +122,8 @@ private slots:
         QAction* care = health->addAction(QStringLiteral("护理保健"));
         QAction* illness = health->addAction(QStringLiteral("儿科疾病"));
         parenting.addSeparator();
-        QAction* guide = parenting.addMenu(QStringLiteral("育儿百科"))
-                             ->addAction(QStringLiteral("备孕百科"));
+        QAction* guide =
+            parenting.addMenu(QStringLiteral("育儿百科"))->addAction(QStringLiteral("备孕百科"));
         QMenu lore;
         QAction* naming = lore.addAction(QStringLiteral("起名知识"));
         connect_article_menu(&parenting, QStringLiteral("育儿百科"), owner_);
@@ -132,7 +135,10 @@ private slots:
             QStringList titles;
         } cases[] = {{care, u"护理保健", {QString()}},
                      {illness, u"儿科疾病", {QString()}},
-                     {guide, u"备孕百科", {QStringLiteral("备孕第一篇"), QStringLiteral("备孕第二篇"), QStringLiteral("备孕第三篇")}},
+                     {guide,
+                      u"备孕百科",
+                      {QStringLiteral("备孕第一篇"), QStringLiteral("备孕第二篇"),
+                       QStringLiteral("备孕第三篇")}},
                      {naming, u"起名知识", {QStringLiteral("起名一篇")}}};
         for (const auto& each : cases) {
             each.action->trigger();
@@ -149,7 +155,7 @@ private slots:
         reader->resize(1000, 600);
         QTRY_COMPARE(reader->title_list()->geometry(), QRect(0, 40, 232, 530));
         QCOMPARE(reader->view()->geometry(), QRect(236, 40, 1000 - 232 - 1, 530));
-        QCOMPARE(reader->findChild<QWidget*>(QStringLiteral("分组框4"))->width(), 1010);
+        QCOMPARE(reader->findChild<QWidget*>(controls::kGroup4)->width(), 1010);
     }
 
     void toolbarCloseEndsTheReaderAndTheNextChoiceOpensANewOne() {

@@ -1,4 +1,6 @@
 // The dictionary window: looking up a character opens one more detail window per press.
+#include "reference/ui/dictionary_window.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -6,9 +8,9 @@
 
 #include "analysis/report_pages.h"
 #include "analysis/ui/page_detail_window.h"
-#include "app/program_paths.h"
-#include "app/ui/html_view.h"
-#include "reference/ui/dictionary_window.h"
+#include "common/program_paths.h"
+#include "common/ui/control_names.h"
+#include "common/ui/html_view.h"
 #include "tests/test_support.h"
 #include "text/gbk.h"
 
@@ -23,7 +25,7 @@ private:
     static PageDetailWindow* press(DictionaryWindow& dictionary, const QString& text) {
         const QList<PageDetailWindow*> before = dictionary.findChildren<PageDetailWindow*>();
         dictionary.character_box()->setText(text);
-        QTest::mouseClick(dictionary.findChild<QPushButton*>(QStringLiteral("按钮_查询")),
+        QTest::mouseClick(dictionary.findChild<QPushButton*>(controls::kDictionaryQueryButton),
                           Qt::LeftButton);
         for (PageDetailWindow* window : dictionary.findChildren<PageDetailWindow*>()) {
             if (!before.contains(window)) return window;
@@ -45,11 +47,11 @@ private slots:
         QCOMPARE(dictionary.objectName(), QStringLiteral("LumettoWord"));
         QCOMPARE(dictionary.windowTitle(), QStringLiteral("汉字查询"));
         QCOMPARE(dictionary.size(), QSize(289, 109));
-        QCOMPARE(dictionary.findChild<QLabel*>(QStringLiteral("透明标签1"))->text(),
+        QCOMPARE(dictionary.findChild<QLabel*>(controls::kCaption1)->text(),
                  QStringLiteral("请输入要查询的汉字:"));
-        QCOMPARE(dictionary.findChild<QPushButton*>(QStringLiteral("按钮_查询"))->text(),
+        QCOMPARE(dictionary.findChild<QPushButton*>(controls::kDictionaryQueryButton)->text(),
                  QStringLiteral("查询"));
-        QVERIFY(dictionary.findChild<QLineEdit*>(QStringLiteral("编辑框1")));
+        QVERIFY(dictionary.findChild<QLineEdit*>(controls::kDictionaryCharacterEdit));
     }
 
     void lookingUpLiShowsItsEntry() {

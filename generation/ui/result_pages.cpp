@@ -9,8 +9,9 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "app/ui/control_factory.h"
-#include "app/ui/main_pages.h"
+#include "common/ui/control_factory.h"
+#include "common/ui/control_names.h"
+#include "generation/ui/generation_pages.h"
 
 namespace langyue {
 namespace {
@@ -36,12 +37,13 @@ QVBoxLayout* page_column(QWidget* page) {
 QWidget* build_high_score_page() {
     auto* page = new QWidget;
     QVBoxLayout* column = page_column(page);
-    column->addWidget(list_group("分组框3", "超级列表框_高分起名"), 1);
+    column->addWidget(list_group(controls::kGroup3, controls::kHighScoreList), 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(make_button("按钮_高分暂停", QStringLiteral("暂停")));
-    buttons->addWidget(make_button("按钮_再生成一次", QStringLiteral("不满意?再生成一次")));
-    buttons->addWidget(make_button("按钮_高分导出", QStringLiteral("导出列表")));
+    buttons->addWidget(make_button(controls::kHighScorePauseButton, QStringLiteral("暂停")));
+    buttons->addWidget(
+        make_button(controls::kHighScoreRegenerateButton, QStringLiteral("不满意?再生成一次")));
+    buttons->addWidget(make_button(controls::kHighScoreExportButton, QStringLiteral("导出列表")));
     column->addLayout(buttons);
     return page;
 }
@@ -51,20 +53,20 @@ QWidget* build_combination_page() {
     QVBoxLayout* column = page_column(page);
 
     auto* top = new QHBoxLayout;
-    QGroupBox* input = make_group("分组框6", QStringLiteral("请在此处输入要组合的字"));
+    QGroupBox* input = make_group(controls::kGroup6, QStringLiteral("请在此处输入要组合的字"));
     auto* input_layout = new QHBoxLayout(input);
     input_layout->setContentsMargins(6, 6, 6, 6);
-    QLineEdit* characters =
-        make_edit("编辑框_组合的字", QStringLiteral("圣诚杰泽鹤航轩辉皓君豪博楷国益佑天南泰宇"));
+    QLineEdit* characters = make_edit(controls::kCombinationEdit,
+                                      QStringLiteral("圣诚杰泽鹤航轩辉皓君豪博楷国益佑天南泰宇"));
     characters->setMinimumHeight(28);
     input_layout->addWidget(characters);
     top->addWidget(input, 1);
-    QPushButton* generate = make_button("按钮_组合起名", QStringLiteral("生成"));
+    QPushButton* generate = make_button(controls::kCombinationButton, QStringLiteral("生成"));
     generate->setMinimumSize(64, 34);
     top->addWidget(generate, 0, Qt::AlignBottom);
     column->addLayout(top);
 
-    column->addWidget(list_group("分组框2", "超级列表框_组合列表"), 1);
+    column->addWidget(list_group(controls::kGroup2, controls::kCombinationList), 1);
     return page;
 }
 
@@ -73,22 +75,23 @@ QWidget* build_nickname_page() {
     QVBoxLayout* column = page_column(page);
 
     auto* top = new QHBoxLayout;
-    QGroupBox* styles = make_group("分组框7");
+    QGroupBox* styles = make_group(controls::kGroup7);
     auto* style_row = new QHBoxLayout(styles);
     style_row->setContentsMargins(8, 4, 8, 4);
-    style_row->addWidget(make_label("透明标签14", QStringLiteral("小名样式:")));
-    style_row->addWidget(make_radio("单选框_AA型", QStringLiteral("AA型"), true));
-    style_row->addWidget(make_radio("单选框_小A型", QStringLiteral("小A型")));
-    style_row->addWidget(make_radio("单选框_A儿型", QStringLiteral("A儿型")));
-    style_row->addWidget(make_radio("单选框_阿A型", QStringLiteral("阿A型")));
+    style_row->addWidget(make_label(controls::kCaption14, QStringLiteral("小名样式:")));
+    style_row->addWidget(make_radio(controls::kNicknameStyleAA, QStringLiteral("AA型"), true));
+    style_row->addWidget(make_radio(controls::kNicknameStyleXiaoA, QStringLiteral("小A型")));
+    style_row->addWidget(make_radio(controls::kNicknameStyleAEr, QStringLiteral("A儿型")));
+    style_row->addWidget(make_radio(controls::kNicknameStyleAhA, QStringLiteral("阿A型")));
     style_row->addStretch();
     top->addWidget(styles, 1);
-    QPushButton* generate = make_button("按钮_起小名", QStringLiteral("点击生成"));
+    QPushButton* generate =
+        make_button(controls::kNicknameGenerateButton, QStringLiteral("点击生成"));
     generate->setMinimumSize(80, 34);
     top->addWidget(generate, 0, Qt::AlignVCenter);
     column->addLayout(top);
 
-    column->addWidget(list_group("分组框8", "超级列表框_小名列表"), 1);
+    column->addWidget(list_group(controls::kGroup8, controls::kNicknameList), 1);
     return page;
 }
 

@@ -1,4 +1,4 @@
-#include "app/ui/control_factory.h"
+#include "common/ui/control_factory.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -9,7 +9,7 @@
 #include <QRadioButton>
 #include <QTableView>
 
-#include "app/ui/program_images.h"
+#include "common/ui/program_images.h"
 
 namespace langyue {
 namespace {
@@ -22,9 +22,7 @@ Widget* named(Widget* widget, const char* name) {
 
 }  // namespace
 
-QLabel* make_label(const char* name, const QString& text) {
-    return named(new QLabel(text), name);
-}
+QLabel* make_label(const char* name, const QString& text) { return named(new QLabel(text), name); }
 
 QGroupBox* make_group(const char* name, const QString& title) {
     return named(new QGroupBox(title), name);

@@ -1,4 +1,4 @@
-#include "app/ui/date_lists.h"
+#include "common/ui/date_lists.h"
 
 #include <QComboBox>
 

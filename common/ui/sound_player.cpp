@@ -1,4 +1,4 @@
-#include "app/ui/sound_player.h"
+#include "common/ui/sound_player.h"
 
 #include <QAudioOutput>
 #include <QMediaPlayer>

@@ -1,4 +1,4 @@
-#include "app/ui/clickable_label.h"
+#include "common/ui/clickable_label.h"
 
 #include <QMouseEvent>
 

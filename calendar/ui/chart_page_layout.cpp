@@ -1,5 +1,7 @@
 // Page 6 "生辰八字": the date choice and the chart text. The chart itself is computed by the
 // calendar part of the program; this file only builds the controls.
+#include "calendar/ui/chart_page_layout.h"
+
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -10,40 +12,41 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "app/ui/control_factory.h"
-#include "app/ui/date_lists.h"
-#include "app/ui/main_pages.h"
+#include "common/ui/control_factory.h"
+#include "common/ui/control_names.h"
+#include "common/ui/date_lists.h"
 
 namespace langyue {
 namespace {
 
 // Two lines: the naming date of the mode page, or a date of the page's own, with 查询 beside.
 QGroupBox* date_choice() {
-    QGroupBox* group = make_group("分组框15");
+    QGroupBox* group = make_group(controls::kGroup15);
     auto* grid = new QGridLayout(group);
     grid->setContentsMargins(8, 4, 8, 4);
     grid->setVerticalSpacing(4);
-    grid->addWidget(make_radio("单选框1", QStringLiteral("使用起名日期:"), true), 0, 0);
-    grid->addWidget(make_label("透明标签_起名日期", QString()), 0, 1);
-    grid->addWidget(make_radio("单选框_自定义日期", QStringLiteral("自定义日期:")), 1, 0);
+    grid->addWidget(
+        make_radio(controls::kUseNamingDateRadio, QStringLiteral("使用起名日期:"), true), 0, 0);
+    grid->addWidget(make_label(controls::kNamingDateLabel, QString()), 0, 1);
+    grid->addWidget(make_radio(controls::kCustomDateRadio, QStringLiteral("自定义日期:")), 1, 0);
 
     auto* date = new QHBoxLayout;
     date->setSpacing(3);
-    date->addWidget(make_label("透明标签34", QStringLiteral("出生日期:")));
-    QComboBox* year = make_combo("组合框_八字年份");
-    QComboBox* month = make_combo("组合框_八字月份");
-    QComboBox* day = make_combo("组合框_八字日子");
-    QComboBox* hour = make_combo("组合框_八字时间");
+    date->addWidget(make_label(controls::kCaption34, QStringLiteral("出生日期:")));
+    QComboBox* year = make_combo(controls::kChartYearCombo);
+    QComboBox* month = make_combo(controls::kChartMonthCombo);
+    QComboBox* day = make_combo(controls::kChartDayCombo);
+    QComboBox* hour = make_combo(controls::kChartHourCombo);
     fill_date_lists(year, month, day, hour, nullptr, kYearIndex2013);
     size_date_lists(year, month, day, hour, nullptr);
     const struct {
         QComboBox* list;
         const char* label;
         const char* unit;
-    } parts[] = {{year, "透明标签33", "年"},
-                 {month, "透明标签32", "月"},
-                 {day, "透明标签31", "日"},
-                 {hour, "透明标签13", "时"}};
+    } parts[] = {{year, controls::kCaption33, "年"},
+                 {month, controls::kCaption32, "月"},
+                 {day, controls::kCaption31, "日"},
+                 {hour, controls::kCaption13, "时"}};
     for (const auto& part : parts) {
         date->addWidget(part.list);
         date->addWidget(make_label(part.label, QString::fromUtf8(part.unit)));
@@ -52,7 +55,7 @@ QGroupBox* date_choice() {
     date->addStretch();
     grid->addLayout(date, 1, 1);
 
-    QPushButton* query = make_button("按钮_八字查询", QStringLiteral("查询"));
+    QPushButton* query = make_button(controls::kChartQueryButton, QStringLiteral("查询"));
     query->setMinimumSize(72, 40);
     grid->addWidget(query, 0, 2, 2, 1, Qt::AlignVCenter);
     grid->setColumnStretch(1, 1);
@@ -60,11 +63,11 @@ QGroupBox* date_choice() {
 }
 
 QGroupBox* chart_text() {
-    QGroupBox* group = make_group("分组框14");
+    QGroupBox* group = make_group(controls::kGroup14);
     auto* column = new QVBoxLayout(group);
     column->setContentsMargins(8, 8, 8, 8);
     auto* text = new QPlainTextEdit;
-    text->setObjectName(QStringLiteral("编辑框_八字信息"));
+    text->setObjectName(controls::kChartText);
     text->setReadOnly(true);
     column->addWidget(text);
     // Holders of the chart's element texts: state of the page, never shown.

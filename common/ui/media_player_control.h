@@ -6,7 +6,6 @@
 #include <QToolButton>
 #include <QUrl>
 
-
 namespace langyue {
 
 class SoundPlayer;

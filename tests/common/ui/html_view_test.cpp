@@ -1,6 +1,6 @@
 // The HTML view: a GBK page file is shown as its text, a missing file as an empty page, and the
 // page's context menu never opens.
-#include "app/ui/html_view.h"
+#include "common/ui/html_view.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>

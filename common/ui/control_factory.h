@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <vector>
 
-#include "generation/ui/result_list_model.h"
+#include "common/ui/result_list_model.h"
 
 class QCheckBox;
 class QComboBox;
@@ -34,9 +34,8 @@ QFrame* make_line(Qt::Orientation orientation);
 
 // A report-style list view with its own ResultListModel (the result columns unless others
 // are given); the model is a child of the view and reached through view->model().
-QTableView* make_list(const char* name,
-                      const std::vector<ResultListModel::Column>& columns =
-                          ResultListModel::result_columns());
+QTableView* make_list(const char* name, const std::vector<ResultListModel::Column>& columns =
+                                            ResultListModel::result_columns());
 
 // The model of a list made by make_list (nullptr for any other view).
 ResultListModel* list_model_of(QTableView* view);

@@ -11,9 +11,10 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "app/ui/control_factory.h"
-#include "app/ui/html_view.h"
-#include "app/ui/main_pages.h"
+#include "common/ui/control_factory.h"
+#include "common/ui/control_names.h"
+#include "common/ui/html_view.h"
+#include "generation/ui/generation_pages.h"
 
 namespace langyue {
 namespace {
@@ -25,26 +26,26 @@ QWidget* choose_poem_tab() {
     grid->setContentsMargins(6, 6, 6, 6);
     grid->setHorizontalSpacing(4);
 
-    QTableView* poets = make_list("超级列表框_诗人列表", ResultListModel::poet_columns());
+    QTableView* poets = make_list(controls::kPoetList, ResultListModel::poet_columns());
     poets->setMinimumWidth(168);
     poets->setMaximumWidth(200);
-    QTableView* poems = make_list("超级列表框_诗词残", ResultListModel::poem_columns());
+    QTableView* poems = make_list(controls::kPoemList, ResultListModel::poem_columns());
     poems->setMinimumWidth(221);
     poems->setMaximumWidth(260);
     auto* poem_view = new HtmlView;
-    poem_view->setObjectName(QStringLiteral("网页浏览框1"));
+    poem_view->setObjectName(controls::kPoemView);
     grid->addWidget(poets, 0, 0);
     grid->addWidget(poems, 0, 1);
     grid->addWidget(poem_view, 0, 2);
     grid->setColumnStretch(2, 1);
     grid->setRowStretch(0, 1);
 
-    grid->addWidget(make_label("透明标签15", QStringLiteral("① 选择诗人")), 1, 0);
-    grid->addWidget(make_label("透明标签28", QStringLiteral("② 选择诗词")), 1, 1);
+    grid->addWidget(make_label(controls::kCaption15, QStringLiteral("① 选择诗人")), 1, 0);
+    grid->addWidget(make_label(controls::kCaption28, QStringLiteral("② 选择诗词")), 1, 1);
     auto* use_row = new QHBoxLayout;
-    use_row->addWidget(make_label("透明标签30", QStringLiteral("③ 使用本诗词,点击按钮")));
+    use_row->addWidget(make_label(controls::kCaption30, QStringLiteral("③ 使用本诗词,点击按钮")));
     use_row->addStretch();
-    use_row->addWidget(make_button("按钮2", QStringLiteral("使用此诗词")));
+    use_row->addWidget(make_button(controls::kUsePoemButton, QStringLiteral("使用此诗词")));
     grid->addLayout(use_row, 1, 2);
     return tab;
 }
@@ -58,16 +59,16 @@ QWidget* character_grid_tab() {
     auto* column = new QVBoxLayout(tab);
     column->setContentsMargins(6, 6, 6, 6);
 
-    QGroupBox* group = make_group("分组框_诗词字符");
+    QGroupBox* group = make_group(controls::kPoemCharactersGroup);
     auto* row = new QHBoxLayout(group);
     row->setContentsMargins(4, 4, 4, 4);
 
     auto* scroll = new QScrollArea;
-    scroll->setObjectName(QStringLiteral("诗词字符滚动区"));
+    scroll->setObjectName(controls::kPoemCharacterScroll);
     scroll->setFrameShape(QFrame::NoFrame);
     auto* grid_area = new QWidget;
-    grid_area->setObjectName(QStringLiteral("诗词字符网格"));
-    QCheckBox* template_box = make_check("选择框1", QStringLiteral("国"));
+    grid_area->setObjectName(controls::kPoemCharacterGrid);
+    QCheckBox* template_box = make_check(controls::kPoemTemplateBox, QStringLiteral("国"));
     template_box->setParent(grid_area);
     template_box->setGeometry(-24, 16, 32, 16);
     template_box->hide();
@@ -77,11 +78,11 @@ QWidget* character_grid_tab() {
 
     auto* buttons = new QVBoxLayout;
     buttons->addSpacing(24);
-    buttons->addWidget(make_button("按钮3", QStringLiteral("全选")));
-    buttons->addWidget(make_button("按钮6", QStringLiteral("反选")));
-    buttons->addWidget(make_button("按钮4", QStringLiteral("全清")));
+    buttons->addWidget(make_button(controls::kSelectAllCharactersButton, QStringLiteral("全选")));
+    buttons->addWidget(make_button(controls::kInvertCharactersButton, QStringLiteral("反选")));
+    buttons->addWidget(make_button(controls::kClearAllCharactersButton, QStringLiteral("全清")));
     buttons->addStretch();
-    buttons->addWidget(make_button("按钮_诗词起名", QStringLiteral("生成")));
+    buttons->addWidget(make_button(controls::kPoetryGenerateButton, QStringLiteral("生成")));
     buttons->addSpacing(12);
     row->addLayout(buttons);
 
@@ -94,10 +95,10 @@ QWidget* poem_names_tab() {
     auto* tab = new QWidget;
     auto* column = new QVBoxLayout(tab);
     column->setContentsMargins(6, 6, 6, 6);
-    QGroupBox* group = make_group("分组框5", result_list_caption());
+    QGroupBox* group = make_group(controls::kGroup5, result_list_caption());
     auto* inner = new QVBoxLayout(group);
     inner->setContentsMargins(6, 6, 6, 6);
-    inner->addWidget(make_list("超级列表框_诗名列表"));
+    inner->addWidget(make_list(controls::kPoemNamesList));
     column->addWidget(group);
     return tab;
 }
@@ -109,7 +110,7 @@ QWidget* build_poetry_page() {
     auto* column = new QVBoxLayout(page);
     column->setContentsMargins(6, 6, 6, 6);
     auto* tabs = new QTabWidget;
-    tabs->setObjectName(QStringLiteral("高级选择夹2"));
+    tabs->setObjectName(controls::kPoetryTabs);
     tabs->addTab(choose_poem_tab(), QStringLiteral("选取诗词"));
     tabs->addTab(character_grid_tab(), QStringLiteral("诗词取名"));
     tabs->addTab(poem_names_tab(), QStringLiteral("生成名字"));

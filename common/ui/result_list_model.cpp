@@ -1,4 +1,4 @@
-#include "generation/ui/result_list_model.h"
+#include "common/ui/result_list_model.h"
 
 #include <QHeaderView>
 #include <QTableView>
@@ -166,12 +166,14 @@ void ResultListModel::sort_by_score(int column) {
     cells_ = std::move(sorted);
     // Persistent indexes (the selection) follow their rows to the new places.
     std::vector<int> new_place(order.size());
-    for (size_t to = 0; to < order.size(); ++to) new_place[static_cast<size_t>(order[to])] = static_cast<int>(to);
+    for (size_t to = 0; to < order.size(); ++to)
+        new_place[static_cast<size_t>(order[to])] = static_cast<int>(to);
     const QModelIndexList old_indexes = persistentIndexList();
     QModelIndexList new_indexes;
     new_indexes.reserve(old_indexes.size());
     for (const QModelIndex& old_index : old_indexes) {
-        new_indexes.append(index(new_place[static_cast<size_t>(old_index.row())], old_index.column()));
+        new_indexes.append(
+            index(new_place[static_cast<size_t>(old_index.row())], old_index.column()));
     }
     changePersistentIndexList(old_indexes, new_indexes);
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);

@@ -1,4 +1,4 @@
-#include "app/ui/program_images.h"
+#include "common/ui/program_images.h"
 
 #include <QFont>
 #include <QLinearGradient>
@@ -70,10 +70,9 @@ QIcon toolbar_image(int button) {
 
 QPixmap status_image(int index) {
     static const std::array<const char*, 7> glyphs = {"经", "高", "吉", "诗", "组", "小", "英"};
-    static const std::array<QColor, 7> colors = {QColor(52, 120, 198), QColor(200, 60, 70),
-                                                 QColor(210, 150, 20), QColor(60, 150, 90),
-                                                 QColor(120, 80, 170), QColor(230, 110, 150),
-                                                 QColor(40, 150, 160)};
+    static const std::array<QColor, 7> colors = {
+        QColor(52, 120, 198), QColor(200, 60, 70),   QColor(210, 150, 20), QColor(60, 150, 90),
+        QColor(120, 80, 170), QColor(230, 110, 150), QColor(40, 150, 160)};
     const size_t i = static_cast<size_t>(std::clamp(index, 0, 6));
     return glyph_tile(16, colors[i], QString::fromUtf8(glyphs[i]));
 }

@@ -1,4 +1,4 @@
-// langyue-cli generate high|super|classic against build/data/namedata.db: the export text on
+// langyue-cli generate, every mode, against build/data/namedata.db: the export text on
 // standard output, the options steering the run, and the seed fixing the shuffle.
 #include <gtest/gtest.h>
 
@@ -26,7 +26,8 @@ std::vector<std::string> columns(const std::string& line) {
     return result;
 }
 
-const char* const kHeader = "编号    姓名    简体笔划    繁体笔划    五行    五格    三才    评分\r\n";
+const char* const kHeader =
+    "编号    姓名    简体笔划    繁体笔划    五行    五格    三才    评分\r\n";
 
 TEST(GenerateCommand, HighScoreListsTenThousandNamesOfNinetyOrMore) {
     const test::CliOutput out = generate("high --surname 李 --length 2 --seed 5");
@@ -52,7 +53,8 @@ TEST(GenerateCommand, GenerationCharacterFixesTheSecondPlace) {
     const test::CliOutput out = generate("high --surname 李 --length 2 --second 朗 --seed 5");
     ASSERT_EQ(out.exit_code, 0);
     ASSERT_GT(out.rows().size(), 300u);
-    for (const std::string& row : out.rows()) ASSERT_EQ(columns(row)[1].substr(0, 6), "李朗") << row;
+    for (const std::string& row : out.rows())
+        ASSERT_EQ(columns(row)[1].substr(0, 6), "李朗") << row;
 }
 
 TEST(GenerateCommand, SuperLuckyFiltersByElement) {
@@ -88,6 +90,43 @@ TEST(GenerateCommand, RefusesBadOptions) {
     const test::CliOutput empty = generate("high --surname ''");
     EXPECT_EQ(empty.exit_code, 0);
     EXPECT_EQ(empty.text, kHeader);
+}
+
+TEST(CliCharacterModes, PrintTheListAsTheExportWouldWriteIt) {
+    const struct {
+        const char* arguments;
+        long lines;  // the header included
+    } cases[] = {
+        {"poem --surname 李 --length 2 --chars 明月明", 5},  // 明 月 李: 9 pairs, 4 without 李
+        {"poem --surname 李 --length 1 --chars 明月", 3},
+        {"combo --surname 李 --length 2 --chars '圣诚杰泽鹤航轩辉皓君豪博楷国益佑天南泰宇'", 401},
+        {"combo --surname 李 --length 2 --chars 'a1，泽 轩'", 5},
+        {"nick --surname 小 --style 小A", 1},
+    };
+    for (const auto& c : cases) {
+        const test::CliOutput out = generate(c.arguments);
+        EXPECT_EQ(out.exit_code, 0) << c.arguments;
+        EXPECT_EQ(out.text.rfind(kHeader, 0), 0u) << c.arguments;
+        EXPECT_EQ(out.lines(), c.lines) << c.arguments;
+    }
+}
+
+TEST(CliCharacterModes, EnglishListsTheNamesOfTheMappedInitial) {
+    const test::CliOutput out =
+        generate("english --surname 李 --given 朗 --gender 女性化 --min 6 --max 3");
+    EXPECT_EQ(out.exit_code, 0);
+    EXPECT_EQ(out.text.rfind("编号    英文名    中文读音    相关含义\r\n1    L", 0), 0u)
+        << out.text;
+    EXPECT_GT(out.lines(), 2);
+    EXPECT_NE(out.text.find("\r\n2    L"), std::string::npos);  // numbered from 1 down
+}
+
+TEST(CliCharacterModes, RefusesBadOptions) {
+    for (const char* arguments : {"nick --surname 李 --style BB", "english --surname 李",
+                                  "english --surname 李 --given 朗 --gender 男",
+                                  "english --surname 李 --given 朗 --min x"}) {
+        EXPECT_EQ(generate(arguments).exit_code, 2) << arguments;
+    }
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 // The list model shared by every list view: pre-inserted rows, filling, trimming, sorting by
 // score and renumbering.
+#include "common/ui/result_list_model.h"
+
 #include <QSignalSpy>
 #include <QTableView>
 #include <QtTest>
-
-#include "generation/ui/result_list_model.h"
 
 using langyue::ResultListModel;
 
@@ -55,8 +55,8 @@ private slots:
     void sorts_by_number_highest_first_keeping_equal_rows_in_order() {
         ResultListModel model;
         for (const char* score : {"99", "100", "7", "99", ""}) {
-            model.append_row({"", QString::fromUtf8(score) + "x", "", "", "", "", "",
-                              QString::fromUtf8(score)});
+            model.append_row(
+                {"", QString::fromUtf8(score) + "x", "", "", "", "", "", QString::fromUtf8(score)});
         }
         model.sort_by_score();
         QStringList order;
@@ -69,7 +69,8 @@ private slots:
         QTableView view;
         model.attach_to(&view);
         for (const char* score : {"10", "90", "50"}) {
-            model.append_row({"", QString::fromUtf8(score), "", "", "", "", "", QString::fromUtf8(score)});
+            model.append_row(
+                {"", QString::fromUtf8(score), "", "", "", "", "", QString::fromUtf8(score)});
         }
         view.selectRow(0);
         model.sort_by_score();
@@ -78,7 +79,8 @@ private slots:
 
     void removes_rows_and_finds_texts() {
         ResultListModel model;
-        for (int i = 1; i <= 3; ++i) model.append_row({QString::number(i), QStringLiteral("名%1").arg(i)});
+        for (int i = 1; i <= 3; ++i)
+            model.append_row({QString::number(i), QStringLiteral("名%1").arg(i)});
         model.remove_row(1);
         model.renumber();
         QCOMPARE(model.rowCount(), 2);

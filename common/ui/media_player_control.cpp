@@ -1,11 +1,12 @@
-#include "app/ui/media_player_control.h"
+#include "common/ui/media_player_control.h"
 
-#include "app/ui/sound_player.h"
+#include "common/ui/control_names.h"
+#include "common/ui/sound_player.h"
 
 namespace langyue {
 
 MediaPlayerControl::MediaPlayerControl(QWidget* parent) : QToolButton(parent) {
-    setObjectName(QStringLiteral("媒体播放1"));
+    setObjectName(controls::kMediaPlayer);
     setFixedSize(26, 26);
     setAutoRaise(true);
     setText(QStringLiteral("♪"));

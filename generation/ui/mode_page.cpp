@@ -10,11 +10,12 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "app/ui/clickable_label.h"
-#include "app/ui/control_factory.h"
-#include "app/ui/date_lists.h"
-#include "app/ui/main_pages.h"
-#include "app/ui/mode_hints.h"
+#include "common/ui/clickable_label.h"
+#include "common/ui/control_factory.h"
+#include "common/ui/control_names.h"
+#include "common/ui/date_lists.h"
+#include "generation/ui/generation_pages.h"
+#include "generation/ui/mode_hints.h"
 
 namespace langyue {
 namespace {
@@ -29,27 +30,28 @@ QString introduction() {
 }
 
 QGroupBox* baby_details() {
-    QGroupBox* group = make_group("分组框1", QStringLiteral("宝宝信息："));
+    QGroupBox* group = make_group(controls::kGroup1, QStringLiteral("宝宝信息："));
     auto* grid = new QGridLayout(group);
     grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(8);
 
     auto* first_row = new QHBoxLayout;
-    first_row->addWidget(make_label("透明标签1", QStringLiteral("姓氏:")));
-    QLineEdit* surname = make_edit("编辑框_姓氏");
+    first_row->addWidget(make_label(controls::kCaption1, QStringLiteral("姓氏:")));
+    QLineEdit* surname = make_edit(controls::kSurnameEdit);
     surname->setFixedWidth(90);
     surname->setMaxLength(8);
     first_row->addWidget(surname);
     first_row->addSpacing(16);
-    first_row->addWidget(make_label("透明标签2", QStringLiteral("性别:")));
-    first_row->addWidget(make_combo("组合框_性别", {QStringLiteral("男"), QStringLiteral("女")}));
-    first_row->addSpacing(16);
-    first_row->addWidget(make_label("透明标签3", QStringLiteral("名字个数:")));
+    first_row->addWidget(make_label(controls::kCaption2, QStringLiteral("性别:")));
     first_row->addWidget(
-        make_combo("组合框_名字个数", {QStringLiteral("一字"), QStringLiteral("二字")}));
+        make_combo(controls::kSexCombo, {QStringLiteral("男"), QStringLiteral("女")}));
+    first_row->addSpacing(16);
+    first_row->addWidget(make_label(controls::kCaption3, QStringLiteral("名字个数:")));
+    first_row->addWidget(
+        make_combo(controls::kNameLengthCombo, {QStringLiteral("一字"), QStringLiteral("二字")}));
     first_row->addSpacing(8);
     auto* generation_label = new ClickableLabel(QStringLiteral("辈分"));
-    generation_label->setObjectName(QStringLiteral("标签_设置辈份"));
+    generation_label->setObjectName(controls::kGenerationCharacterLabel);
     generation_label->setToolTip(QStringLiteral("设置名字中固定的辈分字"));
     generation_label->set_text_colour(QColor(96, 96, 96));
     first_row->addWidget(generation_label);
@@ -58,16 +60,16 @@ QGroupBox* baby_details() {
 
     auto* second_row = new QHBoxLayout;
     second_row->setSpacing(4);
-    second_row->addWidget(make_label("透明标签4", QStringLiteral("出生日期(公历):")));
+    second_row->addWidget(make_label(controls::kCaption4, QStringLiteral("出生日期(公历):")));
     const struct {
         const char* list;
         const char* label;
         const char* unit;
-    } parts[] = {{"组合框_年份", "透明标签5", "年"},
-                 {"组合框_月份", "透明标签6", "月"},
-                 {"组合框_日子", "透明标签7", "日"},
-                 {"组合框_时间", "透明标签8", "时"},
-                 {"组合框_分钟", "透明标签9", "分"}};
+    } parts[] = {{controls::kYearCombo, controls::kCaption5, "年"},
+                 {controls::kMonthCombo, controls::kCaption6, "月"},
+                 {controls::kDayCombo, controls::kCaption7, "日"},
+                 {controls::kHourCombo, controls::kCaption8, "时"},
+                 {controls::kMinuteCombo, controls::kCaption9, "分"}};
     QComboBox* lists[5] = {};
     int i = 0;
     for (const auto& part : parts) {
@@ -86,15 +88,15 @@ QWidget* mode_choice() {
     auto* box = new QWidget;
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(make_label("透明标签10", QStringLiteral("请选择起名模式:")));
+    column->addWidget(make_label(controls::kCaption10, QStringLiteral("请选择起名模式:")));
 
     auto* row = new QHBoxLayout;
     auto* group = new QButtonGroup(box);
-    group->setObjectName(QStringLiteral("起名模式组"));
+    group->setObjectName(controls::kModeGroup);
     const auto& hints = mode_hints();
     for (size_t mode = 0; mode < hints.size(); ++mode) {
-        QRadioButton* radio = make_radio(hints[mode].radio_name, QString::fromUtf8(hints[mode].caption),
-                                         mode == 0);
+        QRadioButton* radio =
+            make_radio(hints[mode].radio_name, QString::fromUtf8(hints[mode].caption), mode == 0);
         group->addButton(radio, static_cast<int>(mode));
         row->addWidget(radio);
     }
@@ -112,7 +114,7 @@ QWidget* build_mode_page() {
     column->setSpacing(10);
     column->addWidget(baby_details());
 
-    QLabel* intro = make_label("透明标签11", introduction());
+    QLabel* intro = make_label(controls::kCaption11, introduction());
     intro->setWordWrap(true);
     intro->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     intro->setContentsMargins(4, 2, 4, 2);
@@ -123,7 +125,7 @@ QWidget* build_mode_page() {
 
     auto* bottom = new QHBoxLayout;
     bottom->addStretch();
-    QPushButton* start = make_button("按钮_起名", QStringLiteral("开始起名"));
+    QPushButton* start = make_button(controls::kStartButton, QStringLiteral("开始起名"));
     start->setMinimumSize(120, 34);
     bottom->addWidget(start);
     bottom->addStretch();

@@ -1,4 +1,4 @@
-#include "app/program_paths.h"
+#include "common/program_paths.h"
 
 #include <unistd.h>
 

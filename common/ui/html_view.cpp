@@ -1,4 +1,4 @@
-#include "app/ui/html_view.h"
+#include "common/ui/html_view.h"
 
 #include <QContextMenuEvent>
 #include <QFile>
@@ -6,7 +6,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
-#include "app/ui/qt_text.h"
+#include "common/ui/qt_text.h"
 
 namespace langyue {
 
@@ -23,9 +23,9 @@ void HtmlView::open_page(const QString& path) {
         source_ = from_gbk(bytes.toStdString());
     }
     // Relative links and images resolve against the page's folder.
-    document()->setMetaInformation(QTextDocument::DocumentUrl,
-                                   QUrl::fromLocalFile(QFileInfo(path).absolutePath() + "/")
-                                       .toString());
+    document()->setMetaInformation(
+        QTextDocument::DocumentUrl,
+        QUrl::fromLocalFile(QFileInfo(path).absolutePath() + "/").toString());
     setHtml(source_);
 }
 
