@@ -107,8 +107,10 @@ std::string girls_number_note(const NameAnalysis& analysis) {
                found + "正在其中，可斟酌选用。");
 }
 
-std::string fill_name_report(const NameAnalysis& analysis) {
+std::string fill_name_report(const NameAnalysis& analysis, const std::string& citation) {
     PageFiller page(report_template());
+    page.set("{诗句出处}", citation.empty() ? std::string()
+                                            : gbk("<p class=\"title\">") + citation + "</p>");
     // The character rows, field by field, first then second character; a part of one
     // character leaves its second row empty.
     const auto fill_part = [&page, &analysis](const std::string& part,

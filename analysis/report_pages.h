@@ -17,8 +17,9 @@ void replace_placeholder(std::string& page, const std::string& placeholder,
 // outside any paragraph is removed alone).
 void remove_paragraphs_holding(std::string& page, const std::string& placeholder);
 
-// The name report of an analysis (GBK page text).
-std::string fill_name_report(const NameAnalysis& analysis);
+// The name report of an analysis (GBK page text). A name taken from a classic text opens with
+// the citation of its line (出自李白《静夜思》：“…”); other names pass none.
+std::string fill_name_report(const NameAnalysis& analysis, const std::string& citation = {});
 
 // The traditional note of a girl's report: the grid numbers 21, 23, 28 and 33 are held not to
 // suit girls' names. Names the grids (person, earth, total, outer; the heaven grid is the

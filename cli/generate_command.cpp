@@ -2,7 +2,8 @@
 //     [--length 1|2] [--second C | --third C] [--second-place E] [--third-place E] [--must E]
 //     [--forbid E] [--seed N] [--chars TEXT] [--style AA|小A|A儿|阿A]
 //     [--given TEXT --gender 男性化|女性化|中性化 [--min N] [--max N]]
-// poem takes the ticked poem characters and combo the typed text through --chars; nick takes
+// poem takes the ticked poem characters (or, with --from-lines, names from the lines of a
+// classic text: see names_from_lines_command.h) and combo the typed text through --chars; nick takes
 // its pattern through --style (AA by default); english prints the English list instead.
 // Runs the same generation_run as the window and prints, once the run is complete, exactly
 // the text that the mode's export would write, in UTF-8. Messages of the run go to stderr.
@@ -12,6 +13,7 @@
 
 #include "analysis/element.h"
 #include "cli/command_registry.h"
+#include "cli/names_from_lines_command.h"
 #include "generation/english_names.h"
 #include "generation/generation_run.h"
 #include "generation/recording_sink.h"
@@ -25,7 +27,9 @@ const char* const kUsage =
     "generate high|super|classic|poem|combo|nick|english --surname S [--sex 男|女] "
     "[--length 1|2] [--second C | --third C] [--second-place E] [--third-place E] [--must E] "
     "[--forbid E] [--seed N] [--chars TEXT] [--style AA|小A|A儿|阿A] "
-    "[--given TEXT --gender 男性化|女性化|中性化 [--min N] [--max N]]";
+    "[--given TEXT --gender 男性化|女性化|中性化 [--min N] [--max N]]\n"
+    "  langyue-cli generate poem --surname S --collection NAME --poem TITLE --from-lines "
+    "[--report FILE]";
 
 // The run's messages on standard error, answered at once.
 class CliSink : public RecordingSink {
@@ -96,6 +100,7 @@ int read_character_mode_options(std::map<std::string, std::string>& options,
 
 int run_generate(const std::vector<std::string>& args) {
     if (args.empty()) return usage_error("missing mode");
+    if (args[0] == "poem" && asks_for_names_from_lines(args)) return generate_names_from_lines(args);
     GenerationInputs inputs;
     const std::map<std::string, GenerationMode> modes = {{"high", GenerationMode::kHighScore},
                                                          {"super", GenerationMode::kSuperLucky},

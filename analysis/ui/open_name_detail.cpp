@@ -9,6 +9,7 @@
 #include "analysis/name_analysis.h"
 #include "analysis/report_pages.h"
 #include "analysis/ui/name_detail_window.h"
+#include "common/program_paths.h"
 #include "common/ui/control_names.h"
 #include "common/ui/qt_text.h"
 #include "common/ui/result_list_model.h"
@@ -78,9 +79,13 @@ NameSex chosen_sex(const QWidget* main_window) {
 }
 
 NameDetailWindow* show_name_detail(const std::string& surname, const std::string& given,
-                                   const QString& caption, QWidget* parent, NameSex sex) {
+                                   const QString& caption, QWidget* parent, NameSex sex,
+                                   const std::string& citation) {
     if (split_characters(surname).empty() || split_characters(given).empty()) return nullptr;
     score_name(surname, given, window_name_analysis(), sex);
+    if (!citation.empty()) {
+        write_gbk_file(data_file("temp.html"), fill_name_report(window_name_analysis(), citation));
+    }
 
     QPointer<NameDetailWindow>& window = open_window();
     const bool reused = !window.isNull();

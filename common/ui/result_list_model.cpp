@@ -36,6 +36,14 @@ const std::vector<ResultListModel::Column>& ResultListModel::poem_columns() {
     return columns;
 }
 
+const std::vector<ResultListModel::Column>& ResultListModel::line_name_columns() {
+    static const std::vector<Column> columns = {{QStringLiteral("编号"), 44},
+                                                {QStringLiteral("姓名"), 70},
+                                                {QStringLiteral("评分"), 50},
+                                                {QStringLiteral("诗句"), 420}};
+    return columns;
+}
+
 ResultListModel::ResultListModel(QObject* parent) : ResultListModel(result_columns(), parent) {}
 
 ResultListModel::ResultListModel(std::vector<Column> columns, QObject* parent)

@@ -31,6 +31,8 @@ public:
     // Row number and one text: the poetry page's poet list ("诗人") and poem list ("诗词").
     static const std::vector<Column>& poet_columns();
     static const std::vector<Column>& poem_columns();
+    // Names from lines: "编号" 44, "姓名" 70, "评分" 50, "诗句" 420.
+    static const std::vector<Column>& line_name_columns();
 
     // Column positions of the result layout.
     enum ResultColumn { kNumber = 0, kName = 1, kScore = 7 };

@@ -1,12 +1,17 @@
 #include "generation/ui/poetry_page.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableView>
 #include <fstream>
 
+#include "analysis/ui/open_name_detail.h"
 #include "common/messages.h"
 #include "common/program_paths.h"
 #include "common/ui/control_names.h"
@@ -20,7 +25,12 @@ namespace langyue {
 namespace {
 
 // Tabs of 高级选择夹2.
-enum PoetryTab { kChooseTab = 0, kGridTab = 1, kNamesTab = 2 };
+enum PoetryTab { kChooseTab = 0, kGridTab = 1, kNamesTab = 2, kLineNamesTab = 3 };
+
+// The collection the page opens with, as today's page showed only it.
+const char* const kDefaultCollection = "唐诗";
+// How many texts a search lists: enough to scroll through, few enough to list at each key.
+constexpr size_t kSearchLimit = 200;
 
 // How many poet rows are appended between two looks at pending window events.
 constexpr int kRowsBetweenEvents = 64;
@@ -30,11 +40,6 @@ constexpr int kPoetName = 1;
 constexpr int kPoemTitle = 1;
 constexpr int kPoemText = 3;
 constexpr int kPoemInitials = 4;
-
-std::string poem_query(const std::string& title) {
-    static const std::string head = gbk("select * from LM_全唐诗 where 标题=\"");
-    return head + title + "\"";
-}
 
 // Every occurrence of `from` replaced, searched character by character.
 std::string replace_characters(const std::string& text, const std::string& from,
@@ -46,20 +51,57 @@ std::string replace_characters(const std::string& text, const std::string& from,
     return result;
 }
 
+bool is_symbol(const std::string& character) { return line_characters(character).empty(); }
+
+// 首字母 as the Tang table holds it: the first character of each clause, a clause ending in
+// "，" or "。".
+std::string clause_initials(const std::string& text) {
+    static const std::string comma = gbk("，");
+    static const std::string stop = gbk("。");
+    std::string initials;
+    bool at_clause_start = true;
+    for (const std::string& character : split_characters(text)) {
+        if (character == comma || character == stop) {
+            at_clause_start = true;
+        } else if (at_clause_start && !is_symbol(character)) {
+            initials += character;
+            at_clause_start = false;
+        }
+    }
+    return initials;
+}
+
 }  // namespace
 
 ResultListModel* page_list_model(QTableView* view) {
     return view == nullptr ? nullptr : qobject_cast<ResultListModel*>(view->model());
 }
 
-PoetrySelectionPage::PoetrySelectionPage(QWidget* root, QObject* parent)
-    : QObject(parent), root_(root) {
+PoetrySelectionPage::PoetrySelectionPage(QWidget* root, QObject* parent,
+                                         const ClassicsLibrary* library)
+    : QObject(parent), root_(root), library_(library) {
     tabs_ = root->findChild<QTabWidget*>(controls::kPoetryTabs);
     poets_ = root->findChild<QTableView*>(controls::kPoetList);
     poems_ = root->findChild<QTableView*>(controls::kPoemList);
     names_ = root->findChild<QTableView*>(controls::kPoemNamesList);
     poem_view_ = root->findChild<HtmlView*>(controls::kPoemView);
     template_box_ = root->findChild<QCheckBox*>(controls::kPoemTemplateBox);
+    collections_ = root->findChild<QComboBox*>(controls::kCollectionCombo);
+    search_ = root->findChild<QLineEdit*>(controls::kPoemSearchEdit);
+    line_name_list_ = root->findChild<QTableView*>(controls::kLineNamesList);
+    line_source_ = root->findChild<QLabel*>(controls::kLineSourceLabel);
+    if (collections_ != nullptr) {
+        connect(collections_, &QComboBox::currentIndexChanged, this, [this] {
+            if (!filling_) fill_poet_list();
+        });
+    }
+    if (search_ != nullptr) {
+        connect(search_, &QLineEdit::textChanged, this, &PoetrySelectionPage::search_poems);
+    }
+    if (line_name_list_ != nullptr) {
+        connect(line_name_list_, &QTableView::doubleClicked, this,
+                &PoetrySelectionPage::open_line_name);
+    }
 
     // A list is picked by click and by moving its selection, both running the same step.
     auto bind_list = [this](QTableView* view, void (PoetrySelectionPage::*step)()) {
@@ -85,6 +127,7 @@ PoetrySelectionPage::PoetrySelectionPage(QWidget* root, QObject* parent)
     bind_button(controls::kInvertCharactersButton, &PoetrySelectionPage::invert_characters);
     bind_button(controls::kClearAllCharactersButton, &PoetrySelectionPage::clear_all_characters);
     bind_button(controls::kPoetryGenerateButton, &PoetrySelectionPage::generate_from_poem);
+    bind_button(controls::kLineNamesButton, &PoetrySelectionPage::names_from_poem_lines);
 }
 
 std::vector<std::string> PoetrySelectionPage::ticked_characters() const {
@@ -118,50 +161,136 @@ void PoetrySelectionPage::select_first_row(QTableView* view) {
     filling_ = was_filling;
 }
 
+const ClassicsLibrary& PoetrySelectionPage::library() const {
+    // The program's library opens its file at first use: not at start-up, but when the page
+    // first fills or searches.
+    if (library_ == nullptr) library_ = &classics_library();
+    return *library_;
+}
+
+std::string PoetrySelectionPage::chosen_collection() const {
+    if (collections_ == nullptr || collections_->currentIndex() < 0) return gbk(kDefaultCollection);
+    return to_gbk(collections_->currentText());
+}
+
+void PoetrySelectionPage::fill_collections() {
+    if (collections_ == nullptr || collections_->count() > 1) return;
+    const QSignalBlocker quiet(collections_);
+    collections_->clear();
+    for (const std::string& name : library().collections()) collections_->addItem(from_gbk(name));
+    collections_->setCurrentIndex(
+        std::max(0, collections_->findText(QString::fromUtf8(kDefaultCollection))));
+}
+
 void PoetrySelectionPage::fill_poet_list() {
     ResultListModel* model = page_list_model(poets_);
     if (model == nullptr || filling_) return;
     filling_ = true;
     model->clear();
-    static const std::string statement = gbk("select * from LM_Poet order by OrderId ASC");
-    // The rows are walked as the query layer does: the current row is read before the first
-    // test, so a query without rows gives one empty row.
-    QueryCursor row = name_database().query(statement);
-    int number = 1;
-    do {
-        model->append_row({QString::number(number), from_gbk(row.column_text(kPoetName))});
-        if (number % kRowsBetweenEvents == 0) QCoreApplication::processEvents();
-        ++number;
-    } while (row.next_row());
-    row.finalize();
+    poets_in_list_.clear();
+    if (search_ != nullptr) search_->setEnabled(uses_classics());
+    if (uses_classics()) {
+        fill_collections();
+        poets_in_list_ = library().poets(chosen_collection());
+        int number = 1;
+        for (const ClassicPoet& poet : poets_in_list_) {
+            model->append_row({QString::number(number), from_gbk(poet.name)});
+            if (number % kRowsBetweenEvents == 0) QCoreApplication::processEvents();
+            ++number;
+        }
+    } else {
+        static const std::string statement = gbk("select * from LM_Poet order by OrderId ASC");
+        // The rows are walked as the query layer does: the current row is read before the
+        // first test, so a query without rows gives one empty row.
+        QueryCursor row = name_database().query(statement);
+        int number = 1;
+        do {
+            model->append_row({QString::number(number), from_gbk(row.column_text(kPoetName))});
+            if (number % kRowsBetweenEvents == 0) QCoreApplication::processEvents();
+            ++number;
+        } while (row.next_row());
+        row.finalize();
+    }
     filling_ = false;
     select_first_row(poets_);
     show_poems_of_poet();
 }
 
 void PoetrySelectionPage::show_poems_of_poet() {
+    if (search_ != nullptr && !search_->text().isEmpty()) {
+        // Picking a poet leaves the search.
+        const QSignalBlocker quiet(search_);
+        search_->clear();
+    }
+    std::vector<ListedPoem> poems;
+    if (uses_classics()) {
+        const int row = selected_row(poets_);
+        if (row >= 0 && static_cast<size_t>(row) < poets_in_list_.size()) {
+            for (ClassicPoem& poem : library().poems_of(poets_in_list_[static_cast<size_t>(row)])) {
+                std::string initials = clause_initials(poem.content);
+                poems.push_back({std::move(poem), std::move(initials)});
+            }
+        }
+    } else {
+        const std::string poet = to_gbk(selected_text(poets_));
+        static const std::string head = gbk("select * from LM_全唐诗 where 作者=\"");
+        QueryCursor row = name_database().query(head + poet + "\"");
+        do {
+            const std::string title = row.column_text(kPoemTitle);
+            poems.push_back({ClassicPoem{row.column_int(0), gbk(kDefaultCollection), poet, title,
+                                         poet + gbk("《") + title + gbk("》"),
+                                         row.column_text(kPoemText)},
+                             row.column_text(kPoemInitials)});
+        } while (row.next_row());
+        row.finalize();
+    }
+    list_poems(std::move(poems), false);
+}
+
+void PoetrySelectionPage::search_poems() {
+    if (!uses_classics() || search_ == nullptr) return;
+    const std::string query = to_gbk(search_->text());
+    if (line_characters(query).empty()) {
+        if (search_->text().isEmpty()) show_poems_of_poet();
+        return;
+    }
+    std::vector<ListedPoem> poems;
+    for (ClassicPoem& poem : library().search(query, chosen_collection(), kSearchLimit)) {
+        std::string initials = clause_initials(poem.content);
+        poems.push_back({std::move(poem), std::move(initials)});
+    }
+    list_poems(std::move(poems), true);
+}
+
+void PoetrySelectionPage::list_poems(std::vector<ListedPoem> poems, bool with_poet) {
     ResultListModel* model = page_list_model(poems_);
     if (model == nullptr) return;
-    const std::string poet = to_gbk(selected_text(poets_));
+    poems_in_list_ = std::move(poems);
     model->clear();
-    static const std::string head = gbk("select * from LM_全唐诗 where 作者=\"");
-    QueryCursor row = name_database().query(head + poet + "\"");
     int number = 1;
-    do {
-        model->append_row({QString::number(number++), from_gbk(row.column_text(kPoemTitle))});
-    } while (row.next_row());
-    row.finalize();
+    for (const ListedPoem& listed : poems_in_list_) {
+        QString title = from_gbk(listed.poem.title);
+        if (with_poet) title += QStringLiteral("（") + from_gbk(listed.poem.poet) + QStringLiteral("）");
+        model->append_row({QString::number(number++), title});
+    }
     select_first_row(poems_);
     show_poem();
 }
 
+const PoetrySelectionPage::ListedPoem* PoetrySelectionPage::selected_poem() const {
+    const int row = selected_row(poems_);
+    if (row < 0 || static_cast<size_t>(row) >= poems_in_list_.size()) return nullptr;
+    return &poems_in_list_[static_cast<size_t>(row)];
+}
+
 void PoetrySelectionPage::show_poem() {
-    const std::string poet = to_gbk(selected_text(poets_));
-    const std::string title = to_gbk(selected_text(poems_));
-    QueryCursor row = name_database().query(poem_query(title));
+    const ListedPoem* listed = selected_poem();
+    const std::string poet = listed ? listed->poem.poet : to_gbk(selected_text(poets_));
+    const std::string title = listed ? listed->poem.title : std::string();
     static const std::string stop = gbk("。");
     static const std::string stop_break = gbk("。<br>");
-    const std::string text = replace_characters(row.column_text(kPoemText), stop, stop_break);
+    const std::string text =
+        listed ? replace_characters(listed->poem.content, stop, stop_break) : std::string();
     const std::string heading = poet + ":" + title;
     const std::string page =
         "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=gb2312\">"
@@ -172,7 +301,6 @@ void PoetrySelectionPage::show_poem() {
         std::ofstream file(path, std::ios::binary | std::ios::trunc);
         file << page;
     }
-    row.finalize();
     if (poem_view_ != nullptr) poem_view_->open_page(QString::fromStdString(path));
 }
 
@@ -187,17 +315,24 @@ void PoetrySelectionPage::use_poem() {
         show_message({gbk("请选择一首诗词"), gbk("提示"), MessageIcon::kNone, MessageButtons::kOk});
         return;
     }
-    if (template_box_ == nullptr) return;
-    QueryCursor row = name_database().query(poem_query(to_gbk(selected_text(poems_))));
-    std::string text = row.column_text(kPoemText);
-    const std::string initials = row.column_text(kPoemInitials);
-    row.finalize();
+    const ListedPoem* listed = selected_poem();
+    if (template_box_ == nullptr || listed == nullptr) return;
+    used_poem_ = listed->poem;
+    const std::string& initials = listed->initials;
 
-    static const std::string comma = gbk("，");
-    static const std::string stop = gbk("。");
-    text = replace_characters(replace_characters(text, comma, {}), stop, {});
+    // The Tang table's texts lose their commas and full stops; a classic text loses every
+    // mark (a chapter of 论语 quotes and asks).
+    std::vector<std::string> characters;
+    if (uses_classics()) {
+        characters = line_characters(listed->poem.content);
+    } else {
+        static const std::string comma = gbk("，");
+        static const std::string stop = gbk("。");
+        characters = split_characters(
+            replace_characters(replace_characters(listed->poem.content, comma, {}), stop, {}));
+    }
     QWidget* area = template_box_->parentWidget();
-    for (const std::string& character : split_characters(text)) {
+    for (const std::string& character : characters) {
         auto* box = new QCheckBox(area);
         box->setFont(template_box_->font());
         box->setPalette(template_box_->palette());
@@ -246,6 +381,46 @@ void PoetrySelectionPage::clear_all_characters() {
 void PoetrySelectionPage::generate_from_poem() {
     if (ResultListModel* model = page_list_model(names_)) model->clear();
     emit generate_requested();
+}
+
+void PoetrySelectionPage::names_from_poem_lines() {
+    if (!used_poem_) {
+        show_message({gbk("请选择一首诗词"), gbk("提示"), MessageIcon::kNone, MessageButtons::kOk});
+        return;
+    }
+    const auto* surname_box = root_ ? root_->window()->findChild<QLineEdit*>(controls::kSurnameEdit)
+                                    : nullptr;
+    const std::string surname = surname_box ? to_gbk(surname_box->text().trimmed()) : std::string();
+    if (line_characters(surname).empty()) {
+        show_message({gbk("请先输入姓氏"), gbk("提示"), MessageIcon::kNone, MessageButtons::kOk});
+        return;
+    }
+    line_names_surname_ = surname;
+    line_names_ = names_from_lines(used_poem_->content, surname);
+    if (ResultListModel* model = page_list_model(line_name_list_)) {
+        model->clear();
+        int number = 1;
+        for (const LineName& name : line_names_) {
+            model->append_row({QString::number(number++), from_gbk(surname + name.given),
+                               QString::number(name.rank_score()), from_gbk(name.line)});
+        }
+    }
+    if (line_source_ != nullptr) {
+        line_source_->setText(QStringLiteral("%1：共%2个名字，双击名字看评分报告")
+                                  .arg(from_gbk(used_poem_->source))
+                                  .arg(line_names_.size()));
+    }
+    if (tabs_ != nullptr) tabs_->setCurrentIndex(kLineNamesTab);
+}
+
+void PoetrySelectionPage::open_line_name() {
+    const int row = selected_row(line_name_list_);
+    if (row < 0 || static_cast<size_t>(row) >= line_names_.size() || !used_poem_) return;
+    const LineName& name = line_names_[static_cast<size_t>(row)];
+    QWidget* main_window = root_ ? root_->window() : nullptr;
+    show_name_detail(line_names_surname_, name.given, from_gbk(line_names_surname_ + name.given),
+                     main_window, chosen_sex(main_window),
+                     source_citation(used_poem_->source, name.line));
 }
 
 void PoetrySelectionPage::show_names_tab() {

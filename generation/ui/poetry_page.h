@@ -1,15 +1,26 @@
-// The behaviour of the poetry page (PoetrySelectionPage): the poet and poem lists, the poem
-// page, the character grid made from the template check box 选择框1, the grid buttons and the
-// page's generate button. The controls themselves are built with the main window's pages; this
-// object finds them by their control names under a root widget and binds them.
+// The behaviour of the poetry page (PoetrySelectionPage): the collection choice, the search
+// box, the poet and poem lists, the poem page, the character grid made from the template check
+// box 选择框1, the grid buttons, the page's generate button and the names from lines. The
+// controls themselves are built with the main window's pages; this object finds them by their
+// control names under a root widget and binds them.
+//
+// The collections come from data/classics.db, in fame order. Without that file the page shows
+// the Tang poems of LM_Poet and LM_全唐诗 alone, in their table order, and searches nothing.
 #pragma once
 
 #include <QObject>
 #include <QPointer>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "db/classics_library.h"
+#include "generation/names_from_lines.h"
+
 class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
 class QTabWidget;
 class QTableView;
 class QWidget;
@@ -32,20 +43,29 @@ public:
     static constexpr int kBoxWidth = 70;
     static constexpr int kBoxHeight = 20;
 
-    // `root` holds the page's controls (the main window, or the page alone in tests).
-    explicit PoetrySelectionPage(QWidget* root, QObject* parent = nullptr);
+    // `root` holds the page's controls (the main window, or the page alone in tests); the
+    // collections come from `library` (the program's classics_library() when null).
+    explicit PoetrySelectionPage(QWidget* root, QObject* parent = nullptr,
+                                 const ClassicsLibrary* library = nullptr);
 
     // The check boxes of the PoemCharacterGrid in grid order.
     const std::vector<QCheckBox*>& grid() const { return grid_; }
     // The captions of the ticked boxes in grid order (GBK): what a poetry run reads.
     std::vector<std::string> ticked_characters() const;
 
+    // The names the last names-from-lines step listed, in list order.
+    const std::vector<LineName>& line_names() const { return line_names_; }
+
 public slots:
-    // The start button in poetry mode: every poet of LM_Poet by OrderId, then the first poet's
-    // poems. Pending window events are handled while the list fills.
+    // The start button in poetry mode: every poet of the chosen collection, most famous first
+    // (without the classics file: of LM_Poet by OrderId), then the first poet's poems. Pending
+    // window events are handled while the list fills.
     void fill_poet_list();
     // The poems of the selected poet, the first one selected.
     void show_poems_of_poet();
+    // The texts of the chosen collection that the search box's text finds, most famous first;
+    // an empty box shows the selected poet's poems again.
+    void search_poems();
     // The selected poem as a page in data/temp.html, shown in 网页浏览框1.
     void show_poem();
     // One check box per character of the selected poem ("请选择一首诗词" without a poem), then
@@ -57,6 +77,12 @@ public slots:
     void clear_all_characters();
     // Empties 超级列表框_诗名列表 and asks for a run.
     void generate_from_poem();
+    // Names from the lines of the used poem after the surname of 编辑框_姓氏, best first, in
+    // 超级列表框_诗句名字 with their lines; then the tab "诗句取名".
+    void names_from_poem_lines();
+    // The selected name of 超级列表框_诗句名字 in the name detail window, its report citing
+    // the line.
+    void open_line_name();
     // The tab "生成名字" (a poetry run shows it before its preparation).
     void show_names_tab();
 
@@ -65,6 +91,17 @@ signals:
     void generate_requested();
 
 private:
+    // A text of the poem list with the 首字母 of its clauses (the characters ticked first).
+    struct ListedPoem {
+        ClassicPoem poem;
+        std::string initials;
+    };
+    const ClassicsLibrary& library() const;
+    bool uses_classics() const { return library().is_open(); }
+    std::string chosen_collection() const;
+    void fill_collections();
+    void list_poems(std::vector<ListedPoem> poems, bool with_poet);
+    const ListedPoem* selected_poem() const;
     void clear_grid();
     int selected_row(QTableView* view) const;
     void select_first_row(QTableView* view);
@@ -77,6 +114,16 @@ private:
     QTableView* names_ = nullptr;
     HtmlView* poem_view_ = nullptr;
     QCheckBox* template_box_ = nullptr;
+    QComboBox* collections_ = nullptr;
+    QLineEdit* search_ = nullptr;
+    QTableView* line_name_list_ = nullptr;
+    QLabel* line_source_ = nullptr;
+    mutable const ClassicsLibrary* library_ = nullptr;  // the program's until first asked
+    std::vector<ClassicPoet> poets_in_list_;
+    std::vector<ListedPoem> poems_in_list_;
+    std::optional<ClassicPoem> used_poem_;   // the poem of the grid
+    std::string line_names_surname_;
+    std::vector<LineName> line_names_;
     std::vector<QCheckBox*> grid_;
     bool filling_ = false;  // the poet list is filling; a second start waits for it
 };

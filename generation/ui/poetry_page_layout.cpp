@@ -1,10 +1,12 @@
-// Page 2 "诗词起名": the tab control 高级选择夹2 with the poem choice, the character grid and
-// the generated names.
+// Page 2 "诗词起名": the tab control 高级选择夹2 with the poem choice, the character grid, the
+// generated names and the names from lines.
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabWidget>
@@ -19,12 +21,24 @@
 namespace langyue {
 namespace {
 
-// "选取诗词": poets, their poems and the poem page side by side, the three steps below.
+// "选取诗词": the collection and the search box above, poets, their poems and the poem page
+// side by side, the three steps below.
 QWidget* choose_poem_tab() {
     auto* tab = new QWidget;
     auto* grid = new QGridLayout(tab);
     grid->setContentsMargins(6, 6, 6, 6);
     grid->setHorizontalSpacing(4);
+
+    QComboBox* collections = make_combo(controls::kCollectionCombo, {QStringLiteral("唐诗")});
+    collections->setToolTip(QStringLiteral("诗集"));
+    grid->addWidget(collections, 0, 0);
+    auto* search_row = new QHBoxLayout;
+    search_row->addWidget(make_label(controls::kPoemSearchLabel, QStringLiteral("搜索")));
+    QLineEdit* search = make_edit(controls::kPoemSearchEdit);
+    search->setPlaceholderText(QStringLiteral("诗题、作者或诗句，如：静夜思、床前明月光"));
+    search->setClearButtonEnabled(true);
+    search_row->addWidget(search, 1);
+    grid->addLayout(search_row, 0, 1, 1, 2);
 
     QTableView* poets = make_list(controls::kPoetList, ResultListModel::poet_columns());
     poets->setMinimumWidth(168);
@@ -34,19 +48,19 @@ QWidget* choose_poem_tab() {
     poems->setMaximumWidth(260);
     auto* poem_view = new HtmlView;
     poem_view->setObjectName(controls::kPoemView);
-    grid->addWidget(poets, 0, 0);
-    grid->addWidget(poems, 0, 1);
-    grid->addWidget(poem_view, 0, 2);
+    grid->addWidget(poets, 1, 0);
+    grid->addWidget(poems, 1, 1);
+    grid->addWidget(poem_view, 1, 2);
     grid->setColumnStretch(2, 1);
-    grid->setRowStretch(0, 1);
+    grid->setRowStretch(1, 1);
 
-    grid->addWidget(make_label(controls::kCaption15, QStringLiteral("① 选择诗人")), 1, 0);
-    grid->addWidget(make_label(controls::kCaption28, QStringLiteral("② 选择诗词")), 1, 1);
+    grid->addWidget(make_label(controls::kCaption15, QStringLiteral("① 选择诗人")), 2, 0);
+    grid->addWidget(make_label(controls::kCaption28, QStringLiteral("② 选择诗词")), 2, 1);
     auto* use_row = new QHBoxLayout;
     use_row->addWidget(make_label(controls::kCaption30, QStringLiteral("③ 使用本诗词,点击按钮")));
     use_row->addStretch();
     use_row->addWidget(make_button(controls::kUsePoemButton, QStringLiteral("使用此诗词")));
-    grid->addLayout(use_row, 1, 2);
+    grid->addLayout(use_row, 2, 2);
     return tab;
 }
 
@@ -82,6 +96,9 @@ QWidget* character_grid_tab() {
     buttons->addWidget(make_button(controls::kInvertCharactersButton, QStringLiteral("反选")));
     buttons->addWidget(make_button(controls::kClearAllCharactersButton, QStringLiteral("全清")));
     buttons->addStretch();
+    QPushButton* from_lines = make_button(controls::kLineNamesButton, QStringLiteral("诗句取名"));
+    from_lines->setToolTip(QStringLiteral("同一句中按先后取两字为名，逐个评分"));
+    buttons->addWidget(from_lines);
     buttons->addWidget(make_button(controls::kPoetryGenerateButton, QStringLiteral("生成")));
     buttons->addSpacing(12);
     row->addLayout(buttons);
@@ -103,6 +120,16 @@ QWidget* poem_names_tab() {
     return tab;
 }
 
+// "诗句取名": names of two characters of one line, each with its line.
+QWidget* line_names_tab() {
+    auto* tab = new QWidget;
+    auto* column = new QVBoxLayout(tab);
+    column->setContentsMargins(6, 6, 6, 6);
+    column->addWidget(make_label(controls::kLineSourceLabel, QString()));
+    column->addWidget(make_list(controls::kLineNamesList, ResultListModel::line_name_columns()), 1);
+    return tab;
+}
+
 }  // namespace
 
 QWidget* build_poetry_page() {
@@ -114,6 +141,7 @@ QWidget* build_poetry_page() {
     tabs->addTab(choose_poem_tab(), QStringLiteral("选取诗词"));
     tabs->addTab(character_grid_tab(), QStringLiteral("诗词取名"));
     tabs->addTab(poem_names_tab(), QStringLiteral("生成名字"));
+    tabs->addTab(line_names_tab(), QStringLiteral("诗句取名"));
     column->addWidget(tabs);
     return page;
 }

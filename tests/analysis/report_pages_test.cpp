@@ -247,3 +247,17 @@ TEST(RemoveParagraphsHolding, RemovesOnlyTheParagraphsWithThePlaceholder) {
 
 }  // namespace
 }  // namespace langyue
+
+namespace langyue {
+namespace {
+
+TEST(NameReportPage, ANameFromAClassicOpensWithItsLine) {
+    const std::string citation = "出自《诗经·小雅·采薇》：“昔我往矣，杨柳依依。”";
+    const std::string page = gbk_to_utf8(fill_name_report(marker_analysis(), gbk(citation)));
+    EXPECT_TRUE(in_order(page, {"<body>", citation, "字意五行", "姓名五格评分："}));
+    EXPECT_EQ(report(marker_analysis()).find("出自"), std::string::npos);
+    EXPECT_EQ(report(marker_analysis()).find("{诗句出处}"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace langyue

@@ -190,6 +190,14 @@ int main(int argc, char** argv) {
     }
     save(&window, "poetry_characters");
 
+    // Names from the lines of 静夜思, then the search box finding it by its first line.
+    click(window, controls::kLineNamesButton);
+    save(&window, "poetry_line_names");
+    control<QTabWidget>(window, controls::kPoetryTabs)->setCurrentIndex(0);
+    control<QLineEdit>(window, controls::kPoemSearchEdit)->setText(QStringLiteral("床前明月光"));
+    save(&window, "poetry_search");
+    control<QLineEdit>(window, controls::kPoemSearchEdit)->clear();
+
     // The classic page after a run.
     pages->setCurrentIndex(kModePage);
     control<QRadioButton>(window, controls::kClassicModeRadio)->click();

@@ -57,6 +57,12 @@ std::vector<fs::path> poem_files(const std::string& dir) {
 
 }  // namespace
 
+std::string simplified_gbk_text(const ChineseConvert& convert, const std::string& text) {
+    const std::string simplified = simplify(convert, text);
+    if (has_placeholder(simplified) || !has_gbk_form(simplified)) return {};
+    return simplified;
+}
+
 bool build_poem_rows(const std::string& dir, const ChineseConvert& convert, Rows& poets,
                      Rows& poems, std::string& error) {
     const auto paths = poem_files(dir);

@@ -277,9 +277,10 @@ private slots:
         }
         QTabWidget* poetry = window.control<QTabWidget>(controls::kPoetryTabs);
         QVERIFY(poetry != nullptr);
-        QCOMPARE(poetry->count(), 3);
-        const QStringList titles = {"选取诗词", "诗词取名", "生成名字"};
-        for (int tab = 0; tab < 3; ++tab) QCOMPARE(poetry->tabText(tab), titles[tab]);
+        // The fourth tab lists the names from a poem's lines.
+        const QStringList titles = {"选取诗词", "诗词取名", "生成名字", "诗句取名"};
+        QCOMPARE(poetry->count(), titles.size());
+        for (int tab = 0; tab < titles.size(); ++tab) QCOMPARE(poetry->tabText(tab), titles[tab]);
     }
 
     void mode_buttons_run_from_left_to_right() {

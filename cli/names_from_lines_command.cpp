@@ -1,0 +1,77 @@
+#include "cli/names_from_lines_command.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+
+#include "analysis/name_analysis.h"
+#include "analysis/report_pages.h"
+#include "cli/command_registry.h"
+#include "db/classics_library.h"
+#include "generation/names_from_lines.h"
+#include "text/gbk.h"
+
+namespace langyue::cli {
+namespace {
+
+const char* const kUsage =
+    "usage: langyue-cli generate poem --surname S --collection NAME --poem TITLE --from-lines "
+    "[--report FILE]\n";
+
+int usage_error(const std::string& why) {
+    std::fprintf(stderr, "%s\n%s", why.c_str(), kUsage);
+    return 2;
+}
+
+}  // namespace
+
+bool asks_for_names_from_lines(const std::vector<std::string>& args) {
+    return std::find(args.begin(), args.end(), "--from-lines") != args.end();
+}
+
+int generate_names_from_lines(const std::vector<std::string>& args) {
+    std::map<std::string, std::string> options;
+    for (size_t i = 1; i < args.size(); ++i) {
+        if (args[i] == "--from-lines") continue;
+        if (args[i] != "--surname" && args[i] != "--collection" && args[i] != "--poem" &&
+            args[i] != "--report") {
+            return usage_error("unknown option: " + args[i]);
+        }
+        if (i + 1 >= args.size()) return usage_error("missing value of " + args[i]);
+        options[args[i]] = args[i + 1];
+        ++i;
+    }
+    for (const char* required : {"--surname", "--collection", "--poem"}) {
+        if (!options.count(required)) return usage_error(std::string("missing ") + required);
+    }
+    if (!load_database_beside_executable()) return 2;
+    const ClassicsLibrary& library = classics_library();
+    const auto poem = library.find_title(utf8_to_gbk(options["--collection"]),
+                                         utf8_to_gbk(options["--poem"]));
+    if (!poem) {
+        std::fprintf(stderr, "langyue-cli generate: no text titled %s in %s\n",
+                     options["--poem"].c_str(), options["--collection"].c_str());
+        return 1;
+    }
+    const std::string surname = utf8_to_gbk(options["--surname"]);
+    const auto names = names_from_lines(poem->content, surname);
+    for (const LineName& name : names) {
+        const std::string row = surname + name.given + "\t" + std::to_string(name.rank_score()) +
+                                "\t" + source_citation(poem->source, name.line) + "\n";
+        std::fputs(gbk_to_utf8(row).c_str(), stdout);
+    }
+    if (options.count("--report") && !names.empty()) {
+        NameAnalysis analysis;
+        analyse_name(surname, names.front().given, analysis);
+        const std::string page = fill_name_report(
+            analysis, source_citation(poem->source, names.front().line));
+        if (!write_gbk_file(options["--report"], page)) {
+            std::fprintf(stderr, "langyue-cli generate: cannot write %s\n",
+                         options["--report"].c_str());
+            return 2;
+        }
+    }
+    return 0;
+}
+
+}  // namespace langyue::cli

@@ -1,0 +1,106 @@
+// The classics file built from tests/fixtures/chinese-poetry (one text per collection, three
+// Tang poems and a Tang fragment with a lost character) and read through ClassicsLibrary.
+#include "db/classics_library.h"
+
+#include <gtest/gtest.h>
+
+#include "db/classics_schema.h"
+#include "tests/test_support.h"
+#include "text/gbk.h"
+
+namespace langyue {
+namespace {
+
+const ClassicsLibrary& fixture_library() {
+    static ClassicsLibrary library;
+    static const bool opened = library.open(test::fixture_program_dir() + "/data/classics.db");
+    EXPECT_TRUE(opened);
+    return library;
+}
+
+std::vector<std::string> titles(const std::vector<ClassicPoem>& poems) {
+    std::vector<std::string> result;
+    for (const auto& poem : poems) result.push_back(gbk_to_utf8(poem.title));
+    return result;
+}
+
+TEST(ClassicsImport, EveryCollectionInOrderSimplifiedWithItsSource) {
+    const ClassicsLibrary& library = fixture_library();
+    std::vector<std::string> names;
+    for (const auto& name : library.collections()) names.push_back(gbk_to_utf8(name));
+    EXPECT_EQ(names, (std::vector<std::string>{"诗经", "楚辞", "唐诗", "宋词", "宋诗", "论语",
+                                               "四书五经"}));
+    const struct {
+        const char* collection;
+        const char* poet;
+        const char* title;
+        const char* source;
+        const char* content_start;
+    } cases[] = {
+        {"诗经", "小雅·鹿鸣之什", "采薇", "诗经·小雅·采薇", "昔我往矣，杨柳依依。"},
+        // Its paragraphs lack their closing marks: each becomes a sentence.
+        {"楚辞", "屈原", "九歌·湘夫人", "楚辞·九歌·湘夫人",
+         "帝子降兮北渚，目眇眇兮愁予。袅袅兮秋风，洞庭波兮木叶下。"},
+        {"唐诗", "李白", "静夜思", "李白《静夜思》", "床前明月光，疑是地上霜，举头望明月"},
+        {"宋词", "苏轼", "水调歌头", "苏轼《水调歌头》", "明月几时有？"},
+        {"宋诗", "苏轼", "题西林壁", "苏轼《题西林壁》", "横看成岭侧成峰"},
+        {"论语", "论语", "学而篇", "论语·学而篇", "子曰：“学而时习之"},
+        {"四书五经", "大学", "大学", "大学", "大学之道，在明明德，在亲民"},
+    };
+    for (const auto& c : cases) {
+        const auto poem = library.find_title(gbk(c.collection), gbk(c.title));
+        ASSERT_TRUE(poem) << c.collection;
+        EXPECT_EQ(gbk_to_utf8(poem->poet), c.poet);
+        EXPECT_EQ(gbk_to_utf8(poem->source), c.source);
+        EXPECT_EQ(gbk_to_utf8(poem->content).rfind(c.content_start, 0), 0u) << c.collection;
+    }
+}
+
+TEST(ClassicsImport, FameOrdersPoetsAndPoemsAndLostTextsStayOut) {
+    const ClassicsLibrary& library = fixture_library();
+    const auto poets = library.poets(gbk("唐诗"));
+    ASSERT_EQ(poets.size(), 2u);  // 无名氏's only poem has a lost character
+    // 李白 holds an anthology poem, so he leads although 白居易's poem is searched for more.
+    EXPECT_EQ(gbk_to_utf8(poets[0].name), "李白");
+    EXPECT_EQ(gbk_to_utf8(poets[1].name), "白居易");
+    EXPECT_EQ(titles(library.poems_of(poets[0])),
+              (std::vector<std::string>{"静夜思", "秋浦歌十七首 十五"}));
+}
+
+TEST(ClassicsSearch, FindsByTitlePoetOrARunOfTheText) {
+    const ClassicsLibrary& library = fixture_library();
+    const struct {
+        const char* query;
+        const char* collection;
+        std::vector<std::string> titles;
+    } cases[] = {
+        {"静夜思", "唐诗", {"静夜思"}},
+        {"床前明月光", "", {"静夜思"}},
+        {"明月", "", {"静夜思", "水调歌头"}},  // collections in their order
+        {"明月", "宋词", {"水调歌头"}},
+        {"苏轼", "", {"水调歌头", "题西林壁"}},
+        {"  举头，望明月!", "唐诗", {"静夜思"}},  // punctuation and blanks ignored
+        {"明光", "", {}},                         // not a run
+        {"abc", "", {}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(titles(library.search(gbk(c.query), gbk(c.collection), 10)), c.titles)
+            << c.query;
+    }
+    EXPECT_EQ(library.search(gbk("明月"), "", 1).size(), 1u);
+}
+
+TEST(ClassicsSearch, IndexTokensAreTheChineseCharactersAlone) {
+    EXPECT_EQ(classics::index_tokens("床前，明月 a光𠀀"), "床 前 明 月 光 𠀀");
+    EXPECT_EQ(classics::index_tokens("?!"), "");
+}
+
+TEST(ClassicsLibrary, AMissingFileAnswersEmpty) {
+    ClassicsLibrary library;
+    EXPECT_FALSE(library.open("/nonexistent/classics.db"));
+    EXPECT_TRUE(library.collections().empty());
+    EXPECT_TRUE(library.search(gbk("明月"), "", 5).empty());
+}
+
+}  // namespace
+}  // namespace langyue
