@@ -91,6 +91,22 @@ void replace_placeholder(std::string& page, const std::string& placeholder,
     }
 }
 
+std::string girls_number_note(const NameAnalysis& analysis) {
+    if (analysis.sex != NameSex::kGirl) return {};
+    const FiveGrids& g = analysis.grids;
+    const std::pair<const char*, int> grids[] = {
+        {"人格", g.person}, {"地格", g.earth}, {"总格", g.total}, {"外格", g.outer}};
+    std::string found;
+    for (const auto& [name, number] : grids) {
+        if (number != 21 && number != 23 && number != 28 && number != 33) continue;
+        found += (found.empty() ? "" : "、") + std::string(name) + std::to_string(number);
+    }
+    if (found.empty()) return {};
+    return gbk("<br>&nbsp;&nbsp;女孩用名提示：按传统说法，21、23、28、33这几个数不宜用于女孩的名字"
+               "（旧说21、23、33为首领之数，刚强过甚，28多离别之叹）。本名的" +
+               found + "正在其中，可斟酌选用。");
+}
+
 std::string fill_name_report(const NameAnalysis& analysis, const std::string& citation,
                              const std::string& chart_line) {
     PageFiller page(report_template());
@@ -167,6 +183,7 @@ std::string fill_name_report(const NameAnalysis& analysis, const std::string& ci
         .set("{人际关系}", talent.relationships)
         .set("{性格}", talent.character)
         .set("{总分建议}", analysis.advice)
+        .set("{女孩用名提示}", girls_number_note(analysis))
         .set("{评分总分}", number_text(analysis.shown_score()))
         .set("{八字喜用神}", chart_line.empty() ? std::string()
                                                 : gbk("<p class=\"chart\"><b>八字喜用神：</b>") +

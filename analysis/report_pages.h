@@ -24,6 +24,11 @@ void remove_paragraphs_holding(std::string& page, const std::string& placeholder
 std::string fill_name_report(const NameAnalysis& analysis, const std::string& citation = {},
                              const std::string& chart_line = {});
 
+// The traditional note of a girl's report: the grid numbers 21, 23, 28 and 33 are held not to
+// suit girls' names. Names the grids (person, earth, total, outer; the heaven grid is the
+// surname's alone) that hold one; empty for a boy, an unknown sex, or when none does.
+std::string girls_number_note(const NameAnalysis& analysis);
+
 // The character page of one character, from its first LM_CNWord row (used unchanged; a
 // character without a row gets a page with empty fields).
 std::string fill_character_page(const std::string& character);

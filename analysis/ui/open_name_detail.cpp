@@ -1,6 +1,7 @@
 #include "analysis/ui/open_name_detail.h"
 
 #include <QAbstractItemView>
+#include <QComboBox>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QPointer>
@@ -70,8 +71,17 @@ std::string given_name_of_result(const std::string& full_name, const std::string
     return full_name.size() > cut ? full_name.substr(cut) : std::string();
 }
 
+NameSex chosen_sex(const QWidget* main_window) {
+    const auto* box =
+        main_window ? main_window->findChild<QComboBox*>(controls::kSexCombo) : nullptr;
+    if (!box) return NameSex::kUnknown;
+    if (box->currentText() == QStringLiteral("女")) return NameSex::kGirl;
+    if (box->currentText() == QStringLiteral("男")) return NameSex::kBoy;
+    return NameSex::kUnknown;
+}
+
 NameDetailWindow* show_name_detail(const std::string& surname, const std::string& given,
-                                   const QString& caption, QWidget* parent,
+                                   const QString& caption, QWidget* parent, NameSex sex,
                                    const std::string& citation) {
     if (split_characters(surname).empty() || split_characters(given).empty()) return nullptr;
     // The report says how the name meets the 喜用神 of the birth date on the mode page.
@@ -82,7 +92,7 @@ NameDetailWindow* show_name_detail(const std::string& surname, const std::string
                                                outcome_name(balance->strength),
                                                balance->favourable));
     }
-    score_name(surname, given, window_name_analysis(), chart_line);
+    score_name(surname, given, window_name_analysis(), sex, chart_line);
     if (!citation.empty()) {
         write_gbk_file(data_file("temp.html"),
                        fill_name_report(window_name_analysis(), citation, chart_line));
@@ -131,15 +141,18 @@ NameDetailWindow* open_name_detail(QAbstractItemView* list, const NamingRecordAd
     if (is_name_column_list(list_name)) {
         const qsizetype line_break = name.indexOf(QStringLiteral("\r\n"));
         if (line_break < 0) return nullptr;
+        // A naming record does not keep the sex; the scoring list is the main window's.
+        const NameSex sex = list_name == kScoringList ? chosen_sex(main_window) : NameSex::kUnknown;
         return show_name_detail(to_gbk(name.left(line_break)), to_gbk(name.mid(line_break + 2)),
-                                name, main_window);
+                                name, main_window, sex);
     }
     if (!is_result_list(list_name)) return nullptr;
 
     const auto* surname_box = main_window->findChild<QLineEdit*>(controls::kSurnameEdit);
     const std::string surname = surname_box ? to_gbk(surname_box->text()) : std::string();
     const std::string given = given_name_of_result(to_gbk(name), surname);
-    NameDetailWindow* window = show_name_detail(surname, given, name, main_window);
+    NameDetailWindow* window =
+        show_name_detail(surname, given, name, main_window, chosen_sex(main_window));
     if (window && add_record) {
         QStringList columns;
         for (int column = 2; column <= 7; ++column) columns << cell_text(list, row, column);

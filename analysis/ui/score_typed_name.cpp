@@ -53,7 +53,7 @@ bool score_typed_name(QWidget* main_window) {
     const std::string& given = *given_text;
 
     NameAnalysis& analysis = window_name_analysis();
-    const int score = score_name(surname, given, analysis);
+    const int score = score_name(surname, given, analysis, chosen_sex(main_window));
 
     auto* list = main_window->findChild<QTableView*>(kScoringList);
     auto* rows = list ? qobject_cast<ResultListModel*>(list->model()) : nullptr;

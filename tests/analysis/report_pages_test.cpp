@@ -84,7 +84,7 @@ TEST(NameReportPage, BlocksFollowEachOtherWithTheirFixedTexts) {
     const std::string page = report(marker_analysis());
     EXPECT_TRUE(in_order(
         page,
-        {"字意五行", kNote, "[ 结果来源于： 星禾宝宝取名软件 ]",
+        {"字意五行", kNote, "[ 结果来源于： 朗月宝宝取名软件 ]",
          // The five grid sections.
          "天格9101的解析：",
          "天格数是先祖留传下来的，其数理对人影响不大。（由于姓是固定的，所以天格也是固定的，不论凶"
@@ -125,6 +125,38 @@ TEST(NameReportPage, OneCharacterPartsLeaveTheSecondRowEmpty) {
     }
     EXPECT_TRUE(in_order(page, {"甲", "tfA", "9011", "丙", "tfC", "9013"}));
     EXPECT_EQ(page.find("{"), page.find("{ margin"));  // no placeholder left, only the styles
+}
+
+TEST(NameReportPage, AGirlsReportNotesTheNumbersHeldNotToSuitGirls) {
+    struct Case {
+        NameSex sex;
+        FiveGrids grids;    // heaven, person, earth, total, outer
+        const char* named;  // the grids the note names; null when there is no note
+    };
+    const Case cases[] = {
+        {NameSex::kGirl, {8, 23, 15, 22, 5}, "人格23"},
+        {NameSex::kGirl, {21, 28, 33, 21, 2}, "人格28、地格33、总格21"},
+        {NameSex::kGirl, {8, 18, 15, 22, 5}, nullptr},  // 21 in the heaven grid is the surname's
+        {NameSex::kGirl, {21, 18, 15, 22, 5}, nullptr},
+        {NameSex::kBoy, {8, 23, 15, 22, 5}, nullptr},
+        {NameSex::kUnknown, {8, 23, 33, 22, 5}, nullptr},
+    };
+    for (const Case& c : cases) {
+        NameAnalysis analysis = marker_analysis();
+        analysis.sex = c.sex;
+        analysis.grids = c.grids;
+        const std::string page = report(analysis);
+        if (c.named == nullptr) {
+            EXPECT_EQ(page.find("女孩用名提示"), std::string::npos) << c.grids.person;
+            EXPECT_TRUE(in_order(page, {"&nbsp;&nbsp;adv</td>"}));
+            continue;
+        }
+        // After the advice, inside the summary cell.
+        EXPECT_TRUE(in_order(page, {"&nbsp;&nbsp;adv", "<br>&nbsp;&nbsp;女孩用名提示：",
+                                    "21、23、28、33", std::string("本名的") + c.named + "正在其中",
+                                    "</td>", "姓名五格评分："}))
+            << c.named;
+    }
 }
 
 // The placeholders are replaced one after another in a fixed order, so a value that holds a

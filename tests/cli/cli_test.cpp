@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "tests/test_support.h"
+#include "text/gbk.h"
 
 namespace langyue {
 namespace {
@@ -75,6 +76,51 @@ TEST(Cli, ScoreWritesTheReportOfTheLastName) {
     const std::string page = test::read_file(report);
     EXPECT_NE(page.find("charset=gb2312"), std::string::npos);
     EXPECT_NE(page.find("\xC5\xB7"), std::string::npos);  // 欧 in GBK
+}
+
+TEST(Cli, TheReportReadsSurnamesAsSurnamesAndCharactersAsInNames) {
+    struct Case {
+        const char* surname;
+        const char* given;
+        std::vector<std::string> readings;  // the report's reading cells, in slot order
+        const char* surname_elements;       // the score line's elements of the surname
+    };
+    const Case cases[] = {
+        {"单", "朗", {"shàn", "lǎng"}, "金"},          {"曾", "朗", {"zēng"}, "金"},
+        {"解", "朗", {"xiè"}, ""},                     {"区", "朗", {"ōu"}, "土"},
+        {"仇", "朗", {"qiú"}, ""},                     {"查", "朗", {"zhā"}, "木"},
+        {"翟", "朗", {"zhái"}, ""},                    {"葛", "朗", {"gě"}, ""},
+        {"缪", "朗", {"miào"}, ""},                    {"盖", "朗", {"gě"}, ""},
+        {"纪", "朗", {"jǐ"}, ""},                      {"薄", "朗", {"bó"}, ""},
+        {"任", "朗", {"rén"}, ""},                     {"华", "朗", {"huà"}, ""},
+        {"乐", "朗", {"yuè/lè"}, ""},                  {"覃", "朗", {"qín/tán"}, ""},
+        {"朴", "朗", {"piáo"}, ""},                    {"尉迟", "朗", {"yù", "chí"}, ""},
+        {"万俟", "朗", {"mò", "qí"}, ""},              {"单于", "朗", {"chán", "yú"}, ""},
+        {"李", "朝阳", {"lǐ", "zhāo", "yáng"}, ""},    {"王", "长青", {"wáng", "cháng"}, ""},
+        {"张", "拓", {"zhāng", "tuò"}, ""},            {"陈", "莞", {"chén", "wǎn"}, ""},
+        {"刘", "兴", {"liú", "xīng"}, ""},             {"周", "泊", {"zhōu", "bó"}, ""},
+    };
+    test::ScratchProgramDir dir(false);
+    const std::string report = dir.data_file("report.html");
+    for (const Case& c : cases) {
+        const test::CliOutput out =
+            run_cli(std::string("score ") + c.surname + " " + c.given + " --report " + report);
+        ASSERT_EQ(out.exit_code, 0) << c.surname << c.given;
+        const std::string page = test::read_file(report);
+        size_t at = 0;
+        for (const std::string& reading : c.readings) {
+            const std::string cell = utf8_to_gbk("<td class=\"light\">" + reading + "</td>");
+            at = page.find(cell, at);
+            EXPECT_NE(at, std::string::npos) << c.surname << c.given << ": " << reading;
+            if (at == std::string::npos) break;
+        }
+        // Line: name, simplified total, total, elements, ...
+        const size_t elements = out.text.find('\t', out.text.find('\t', out.text.find('\t') + 1) + 1);
+        EXPECT_EQ(out.text.compare(elements + 1, std::string(c.surname_elements).size(),
+                                   c.surname_elements),
+                  0)
+            << out.text;
+    }
 }
 
 }  // namespace
