@@ -29,7 +29,7 @@ std::string english_initial_map(const std::string& pinyin_initial) {
 
 std::string pinyin_initial_of(const std::string& character) {
     QueryCursor row =
-        name_database().query(gbk("select * from LM_CNWord where 汉字=") + "\"" + character + "\"");
+        name_database().query_with(gbk("select * from LM_CNWord where 汉字=?"), character);
     std::string initial = row.column_text(cnword::kInitial);
     std::transform(initial.begin(), initial.end(), initial.begin(), [](char c) {
         return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;

@@ -31,9 +31,9 @@ constexpr int kPoemTitle = 1;
 constexpr int kPoemText = 3;
 constexpr int kPoemInitials = 4;
 
-std::string poem_query(const std::string& title) {
-    static const std::string head = gbk("select * from LM_全唐诗 where 标题=\"");
-    return head + title + "\"";
+QueryCursor query_poem(const std::string& title) {
+    static const std::string statement = gbk("select * from LM_全唐诗 where 标题=?");
+    return name_database().query_with(statement, title);
 }
 
 // Every occurrence of `from` replaced, searched character by character.
@@ -144,8 +144,8 @@ void PoetrySelectionPage::show_poems_of_poet() {
     if (model == nullptr) return;
     const std::string poet = to_gbk(selected_text(poets_));
     model->clear();
-    static const std::string head = gbk("select * from LM_全唐诗 where 作者=\"");
-    QueryCursor row = name_database().query(head + poet + "\"");
+    static const std::string statement = gbk("select * from LM_全唐诗 where 作者=?");
+    QueryCursor row = name_database().query_with(statement, poet);
     int number = 1;
     do {
         model->append_row({QString::number(number++), from_gbk(row.column_text(kPoemTitle))});
@@ -158,7 +158,7 @@ void PoetrySelectionPage::show_poems_of_poet() {
 void PoetrySelectionPage::show_poem() {
     const std::string poet = to_gbk(selected_text(poets_));
     const std::string title = to_gbk(selected_text(poems_));
-    QueryCursor row = name_database().query(poem_query(title));
+    QueryCursor row = query_poem(title);
     static const std::string stop = gbk("。");
     static const std::string stop_break = gbk("。<br>");
     const std::string text = replace_characters(row.column_text(kPoemText), stop, stop_break);
@@ -188,7 +188,7 @@ void PoetrySelectionPage::use_poem() {
         return;
     }
     if (template_box_ == nullptr) return;
-    QueryCursor row = name_database().query(poem_query(to_gbk(selected_text(poems_))));
+    QueryCursor row = query_poem(to_gbk(selected_text(poems_)));
     std::string text = row.column_text(kPoemText);
     const std::string initials = row.column_text(kPoemInitials);
     row.finalize();
