@@ -85,7 +85,20 @@ std::string english_list_text(const std::vector<EnglishNameRow>& rows) {
 }
 
 std::string pronunciation_page_address(const std::string& name) {
-    return std::string(kEnglishDictionaryAddress) + name;
+    static const char* const kHex = "0123456789ABCDEF";
+    std::string address = kEnglishDictionaryAddress;
+    for (const char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+            c == '-' || c == '.' || c == '_' || c == '~') {
+            address += c;
+        } else {
+            address += '%';
+            address += kHex[byte >> 4];
+            address += kHex[byte & 15];
+        }
+    }
+    return address;
 }
 
 std::string pronunciation_link(const std::string& page) {
