@@ -450,7 +450,9 @@ private slots:
         QCOMPARE(list->text(1, 5), QStringLiteral("5,7,18,21,16"));
         QCOMPARE(list->text(2, 1), QStringLiteral("欧阳\r\n雪"));
         QCOMPARE(list->text(2, 7), QString());                         // the empty last column
-        QCOMPARE(list->text(3, 1), QStringLiteral("司\r\n马\r\n光"));  // a blank became a break
+        // A blank inside a part comes back as a blank: it no longer turns into a line break
+        // that moved half the surname into the given name.
+        QCOMPARE(list->text(3, 1), QStringLiteral("司 马\r\n光"));
     }
 
     void a_character_gbk_lacks_is_left_out_of_the_saved_text() {
