@@ -39,6 +39,28 @@ private:
     EnglishNamesPage& page_;
 };
 
+// A local server stands for the dictionary: it answers each request with `body`, whole and
+// at once, then closes. 127.0.0.1 only; nothing leaves the machine.
+struct LocalDictionary {
+    QTcpServer server;
+    QByteArray body;
+    QString address() {
+        return QStringLiteral("http://127.0.0.1:%1/s?wd=").arg(server.serverPort());
+    }
+    explicit LocalDictionary(QByteArray page) : body(std::move(page)) {
+        server.listen(QHostAddress::LocalHost);
+        QObject::connect(&server, &QTcpServer::newConnection, &server, [this] {
+            QTcpSocket* socket = server.nextPendingConnection();
+            QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                socket->readAll();
+                socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nConnection: close\r\n\r\n");
+                socket->write(body);
+                socket->disconnectFromHost();
+            });
+        });
+    }
+};
+
 class EnglishPageTest : public QObject {
     Q_OBJECT
 
@@ -183,28 +205,6 @@ private slots:
         p.generate();
         QCOMPARE(p.column(1), QStringList({"Logan"}));
     }
-
-    // A local server stands for the dictionary: it answers one request with `body` (whole, at
-    // once) and stops listening. 127.0.0.1 only; nothing leaves the machine.
-    struct LocalDictionary {
-        QTcpServer server;
-        QByteArray body;
-        QString address() {
-            return QStringLiteral("http://127.0.0.1:%1/s?wd=").arg(server.serverPort());
-        }
-        explicit LocalDictionary(QByteArray page) : body(std::move(page)) {
-            server.listen(QHostAddress::LocalHost);
-            QObject::connect(&server, &QTcpServer::newConnection, &server, [this] {
-                QTcpSocket* socket = server.nextPendingConnection();
-                QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
-                    socket->readAll();
-                    socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nConnection: close\r\n\r\n");
-                    socket->write(body);
-                    socket->disconnectFromHost();
-                });
-            });
-        }
-    };
 
     void aPageLargerThanTheLimitIsCutOffAndTheNameSaid() {
         Page p;
