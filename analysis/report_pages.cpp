@@ -9,6 +9,7 @@
 #include "db/name_database.h"
 #include "db/table_definitions.h"
 #include "text/gbk.h"
+#include "text/html_escape.h"
 
 namespace langyue {
 namespace {
@@ -34,6 +35,11 @@ public:
     PageFiller& set(const std::string& placeholder_utf8, const std::string& value_gbk) {
         replace_placeholder(page_, placeholder_gbk(placeholder_utf8), value_gbk);
         return *this;
+    }
+    // For text that came from the user rather than from the database (whose texts carry
+    // their own markup such as <BR>): shown as text, never read as markup.
+    PageFiller& set_text(const std::string& placeholder_utf8, const std::string& value_gbk) {
+        return set(placeholder_utf8, html_escape(value_gbk));
     }
     // Like set, but an empty value leaves out the whole paragraph holding the placeholder
     // (heading included): a section with nothing known is not shown at all.
@@ -122,7 +128,7 @@ std::string fill_name_report(const NameAnalysis& analysis, const std::string& ci
             const SlotFacts& slot = analysis.slot_facts[first + i];
             switch (field) {
                 case 0:
-                    return characters[i];
+                    return html_escape(characters[i]);
                 case 1:
                     return slot.traditional_form;
                 case 2:
@@ -193,9 +199,9 @@ std::string fill_name_report(const NameAnalysis& analysis, const std::string& ci
 
 std::string fill_character_page(const std::string& character) {
     QueryCursor row =
-        name_database().query(gbk("select * from LM_CNWord where 汉字=\"") + character + "\"");
+        name_database().query_with(gbk("select * from LM_CNWord where 汉字=?"), character);
     return PageFiller(character_template())
-        .set("{汉字}", character)
+        .set_text("{汉字}", character)
         .set("{拼音}", row.column_text(cnword::kPinyin2))
         .set("{简体笔划}", row.column_text(cnword::kSimplifiedStrokes))
         .set("{部首}", row.column_text(cnword::kRadical))
@@ -212,9 +218,9 @@ bool write_character_page(const std::string& character, int position) {
 
 std::string fill_surname_page(const std::string& surname) {
     QueryCursor row =
-        name_database().query(gbk("select * from LM_百家姓 where 姓=\"") + surname + "\"");
+        name_database().query_with(gbk("select * from LM_百家姓 where 姓=?"), surname);
     return PageFiller(surname_template())
-        .set("{姓氏}", surname)
+        .set_text("{姓氏}", surname)
         .set_section("{姓氏起源}", row.column_text(2))
         .set_section("{聚集地}", row.column_text(3))
         .set_section("{历史名人}", row.column_text(4))

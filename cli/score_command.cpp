@@ -14,6 +14,7 @@
 #include "analysis/name_input.h"
 #include "analysis/report_pages.h"
 #include "cli/command_registry.h"
+#include "text/bounded_line.h"
 #include "text/gbk.h"
 
 namespace langyue::cli {
@@ -83,8 +84,16 @@ int run_score(const std::vector<std::string>& args) {
     bool any_scored = false;
     if (batch) {
         std::string line;
-        while (std::getline(std::cin, line)) {
-            if (!line.empty() && line.back() == '\r') line.pop_back();
+        long number = 0;
+        for (LineRead read; (read = read_bounded_line(std::cin, line)) != LineRead::kEnd;) {
+            ++number;
+            if (read == LineRead::kTooLong) {
+                // Not echoed: the line may be megabytes long.
+                std::fprintf(stderr, "langyue-cli score: line %ld is longer than %zu bytes, skipped\n",
+                             number, kLineLimit);
+                all_scored = false;
+                continue;
+            }
             std::istringstream fields(line);
             std::string surname, given, extra;
             fields >> surname >> given;

@@ -1,5 +1,7 @@
 #include "generation/poetry_modes.h"
 
+#include <unordered_set>
+
 #include "analysis/character_facts.h"
 #include "analysis/readings.h"
 #include "generation/fill_result_list.h"
@@ -35,7 +37,18 @@ std::vector<std::string> combination_pool(const std::string& typed_text,
                                           const std::string& surname) {
     std::string text = typed_text;
     append_surname(text, surname);
-    return split_characters(gb2312_hanzi_filter(text));
+    std::vector<std::string> pool;
+    std::unordered_set<std::string> seen;
+    for (std::string& character : split_characters(gb2312_hanzi_filter(text))) {
+        if (seen.insert(character).second) pool.push_back(std::move(character));
+    }
+    return pool;
+}
+
+const std::string& combination_limit_message() {
+    static const std::string message =
+        gbk("组合的字太多，只用前" + std::to_string(kCombinationCharacterLimit) + "个不同的字组合");
+    return message;
 }
 
 std::vector<std::string> nickname_pool(const std::string& surname) {
@@ -109,6 +122,12 @@ void run_character_mode(const GenerationInputs& in, GenerationSink& sink, YieldP
         }
         pool = combination_pool(in.combination_text, in.surname);
         list = ResultList::kCombination;
+        if (pool.size() > kCombinationCharacterLimit) {
+            sink.message({combination_limit_message(), gbk("提示"), MessageIcon::kInformation,
+                          MessageButtons::kOk});
+            yield();
+            pool.resize(kCombinationCharacterLimit);
+        }
     } else {
         pool = nickname_pool(in.surname);
     }

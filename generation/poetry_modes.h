@@ -21,9 +21,15 @@ std::vector<std::string> poetry_pool(const std::vector<std::string>& ticked_capt
                                      const std::string& surname);
 
 // Combination preparation: the typed text, the surname appended unless contained, filtered to
-// GB2312 Chinese characters, cut into characters (a character typed twice stays twice).
+// GB2312 Chinese characters, cut into characters, each character kept once (at its first
+// place): the pairs grow with the square of the pool, and a repeat only repeats names.
 std::vector<std::string> combination_pool(const std::string& typed_text,
                                           const std::string& surname);
+
+// The most distinct characters a combination run pairs (at most 10,000 names); past it the
+// run says so and pairs the first ones only, so no text can make the list unbounded.
+constexpr size_t kCombinationCharacterLimit = 100;
+const std::string& combination_limit_message();
 
 // Nickname preparation: the boys' character pool followed by the girls', the surname appended
 // unless contained, cut into characters.

@@ -15,6 +15,7 @@
 #include "common/ui/control_names.h"
 #include "common/ui/qt_text.h"
 #include "common/ui/result_list_model.h"
+#include "text/gbk.h"
 #include "text/split_characters.h"
 
 namespace langyue {
@@ -66,9 +67,29 @@ bool is_name_column_list(const QString& list_name) {
     return list_name == kRecordsList || list_name == kScoringList;
 }
 
+std::string trim_name_blanks(const std::string& text) {
+    static const std::string full_width_blank = gbk("　");
+    std::vector<std::string> characters = split_characters(text);
+    const auto blank = [](const std::string& c) {
+        return c == " " || c == "\t" || c == full_width_blank;
+    };
+    size_t first = 0;
+    size_t last = characters.size();
+    while (first < last && blank(characters[first])) ++first;
+    while (last > first && blank(characters[last - 1])) --last;
+    std::string trimmed;
+    for (size_t i = first; i < last; ++i) trimmed += characters[i];
+    return trimmed;
+}
+
 std::string given_name_of_result(const std::string& full_name, const std::string& surname_box) {
-    const size_t cut = surname_box.size() < 3 ? 2 : 4;
-    return full_name.size() > cut ? full_name.substr(cut) : std::string();
+    // Cut by characters, never at a byte offset: a blank typed after the surname made the
+    // byte count wrong and cut a character in half.
+    const size_t cut = split_characters(trim_name_blanks(surname_box)).size() < 2 ? 1 : 2;
+    const std::vector<std::string> characters = split_characters(full_name);
+    std::string given;
+    for (size_t i = cut; i < characters.size(); ++i) given += characters[i];
+    return given;
 }
 
 NameSex chosen_sex(const QWidget* main_window) {
@@ -149,7 +170,8 @@ NameDetailWindow* open_name_detail(QAbstractItemView* list, const NamingRecordAd
     if (!is_result_list(list_name)) return nullptr;
 
     const auto* surname_box = main_window->findChild<QLineEdit*>(controls::kSurnameEdit);
-    const std::string surname = surname_box ? to_gbk(surname_box->text()) : std::string();
+    const std::string surname =
+        surname_box ? trim_name_blanks(to_gbk(surname_box->text())) : std::string();
     const std::string given = given_name_of_result(to_gbk(name), surname);
     NameDetailWindow* window =
         show_name_detail(surname, given, name, main_window, chosen_sex(main_window));

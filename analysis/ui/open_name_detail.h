@@ -25,13 +25,15 @@ NameAnalysis& window_name_analysis();
 bool is_result_list(const QString& list_name);
 bool is_name_column_list(const QString& list_name);
 
-// Splits a result list's full name (GBK) by the surname box's text: a surname text shorter
-// than 3 bytes is one character, so 2 bytes are cut off, otherwise 4. Empty when the name is
-// not longer than the cut.
+// Splits a result list's full name (GBK) by the surname box's text: the box's characters,
+// blanks around them taken out, count one (none or one) or two, and that many characters are
+// cut off the front. Empty when the name is not longer than the cut.
 std::string given_name_of_result(const std::string& full_name, const std::string& surname_box);
 
 // The sex the main window's 组合框_性别 names (男 or 女); unknown without the box.
 NameSex chosen_sex(const QWidget* main_window);
+// A GBK text without the half- and full-width blanks around it.
+std::string trim_name_blanks(const std::string& text);
 
 // Analyses surname + given name (GBK, one character each at least), writes the report, the
 // character pages of the first four characters and the surname page, and shows them in the

@@ -19,6 +19,7 @@
 #include "app/ui/main_pages.h"
 #include "app/ui/page_hints.h"
 #include "app/ui/single_instance.h"
+#include "common/messages.h"
 #include "common/ui/control_factory.h"
 #include "common/ui/control_names.h"
 #include "common/ui/date_lists.h"
@@ -28,6 +29,7 @@
 #include "generation/ui/character_mode_pages.h"
 #include "generation/ui/generation_controller.h"
 #include "generation/ui/mode_hints.h"
+#include "text/gbk.h"
 
 namespace langyue {
 
@@ -168,7 +170,11 @@ QString MainWindow::status_text() const { return status_label_->text(); }
 
 bool MainWindow::main_window_created(SingleInstance& instance) {
     record_step("single_instance");
-    if (!instance.acquire()) return false;
+    if (!instance.acquire()) {
+        // Said, not silent: a user who started the program again would otherwise see nothing.
+        show_info(gbk("朗月宝宝取名软件已经在运行，请使用已打开的窗口。"));
+        return false;
+    }
     record_step("start_skin");
     apply_start_skin();
     record_step("show");

@@ -233,8 +233,8 @@ void PoetrySelectionPage::show_poems_of_poet() {
         }
     } else {
         const std::string poet = to_gbk(selected_text(poets_));
-        static const std::string head = gbk("select * from LM_全唐诗 where 作者=\"");
-        QueryCursor row = name_database().query(head + poet + "\"");
+        static const std::string statement = gbk("select * from LM_全唐诗 where 作者=?");
+        QueryCursor row = name_database().query_with(statement, poet);
         do {
             const std::string title = row.column_text(kPoemTitle);
             poems.push_back({ClassicPoem{row.column_int(0), gbk(kDefaultCollection), poet, title,

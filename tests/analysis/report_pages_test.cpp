@@ -159,6 +159,18 @@ TEST(NameReportPage, AGirlsReportNotesTheNumbersHeldNotToSuitGirls) {
     }
 }
 
+// Typed name characters go into the report as text: `score '<s' '<i' --report` must not
+// write a "<" cell that opens a tag.
+TEST(NameReportPage, TypedCharactersAreEscaped) {
+    NameAnalysis analysis = marker_analysis();
+    analysis.surname_characters = {"<", "s"};
+    analysis.given_characters = {"&", "\""};
+    const std::string page = report(analysis);
+    EXPECT_EQ(page.find("<td class=\"char\"><</td>"), std::string::npos);
+    EXPECT_TRUE(in_order(page, {"<td class=\"char\">&lt;</td>", "<td class=\"char\">s</td>",
+                                "<td class=\"char\">&amp;</td>", "<td class=\"char\">&quot;</td>"}));
+}
+
 // The placeholders are replaced one after another in a fixed order, so a value that holds a
 // placeholder replaced later is filled in, and one that holds a placeholder replaced earlier
 // stays as it is.
@@ -215,6 +227,21 @@ TEST_F(CharacterAndSurnamePages, CharacterPageShowsTheRowUnderItsLabels) {
     EXPECT_TRUE(in_order(none, {"<title>龘</title>", "龘", "拼音：", "简体笔划：", "部首：",
                                 "繁体笔划：", "基本解释", "详细解释"}));
     EXPECT_EQ(none.find("{"), std::string::npos);
+}
+
+// What the user typed is shown as text: markup in it is escaped, and a quote in it is only
+// a quote (it neither breaks the lookup nor finds another row).
+TEST_F(CharacterAndSurnamePages, TypedTextIsEscapedAndLookedUpAsAValue) {
+    for (const char* typed : {"<h1>x</h1>", "<img src=\"/tmp/a.png\">", "\" or 1=1 or \""}) {
+        for (const std::string& page : {gbk_to_utf8(fill_character_page(gbk(typed))),
+                                        gbk_to_utf8(fill_surname_page(gbk(typed)))}) {
+            EXPECT_EQ(page.find("<h1>"), std::string::npos) << typed;
+            EXPECT_EQ(page.find("<img"), std::string::npos) << typed;
+            EXPECT_EQ(page.find("lǎng"), std::string::npos) << typed;
+            EXPECT_EQ(page.find("源<BR>流"), std::string::npos) << typed;
+        }
+    }
+    EXPECT_NE(gbk_to_utf8(fill_character_page(gbk("<h1>"))).find("&lt;h1&gt;"), std::string::npos);
 }
 
 TEST_F(CharacterAndSurnamePages, SurnamePageShowsTheWholeSurnameRow) {

@@ -17,7 +17,27 @@ TEST(Cli, LookupPrintsTheRowOrSaysThereIsNone) {
     EXPECT_EQ(found.text.rfind("Id\t", 0), 0u);
     EXPECT_NE(found.text.find("\n汉字\t李\n"), std::string::npos);
     EXPECT_NE(found.text.find("\n繁体笔画数\t7\n"), std::string::npos);
-    EXPECT_EQ(run_cli("lookup 𠀀").exit_code, 1);
+    const test::CliOutput unknown = run_cli("lookup 𠀀");
+    EXPECT_EQ(unknown.exit_code, 1);
+    EXPECT_NE(unknown.errors.find("not in the character table"), std::string::npos);
+}
+
+// Text given to lookup is a value, never part of the statement: none of these finds a row.
+TEST(Cli, LookupTakesTheTextAsAValue) {
+    for (const char* text : {"'\" or 1=1 or \"'", "'李\" or 汉字=\"一'", "'\"\"'"}) {
+        const test::CliOutput found = run_cli(std::string("lookup ") + text);
+        EXPECT_EQ(found.exit_code, 1) << text;
+        EXPECT_EQ(found.text, "") << text;
+    }
+}
+
+TEST(Cli, ScoreSkipsALineLongerThanTheLimitWithoutEchoingIt) {
+    const std::string long_line = std::string(20000, 'x');
+    const test::CliOutput batch = run_cli("score -", "李 朗\n" + long_line + "\n李 朗月\n");
+    EXPECT_EQ(batch.exit_code, 2);
+    EXPECT_EQ(std::count(batch.text.begin(), batch.text.end(), '\n'), 2) << batch.text;
+    EXPECT_NE(batch.errors.find("line 2 is longer than"), std::string::npos) << batch.errors;
+    EXPECT_EQ(batch.errors.find("xxxxxxxxxx"), std::string::npos);
 }
 
 TEST(Cli, ScorePrintsOneLinePerName) {

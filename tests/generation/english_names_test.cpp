@@ -28,6 +28,10 @@ TEST(PronunciationLink, TakesTheTextBetweenTheMarkerAndMp3) {
     EXPECT_EQ(pronunciation_link("<html>no sound here</html>"), "");
     EXPECT_EQ(pronunciation_link("<a href=\"#\" url=\"http://s.example/leo.wav"), "");
     EXPECT_EQ(pronunciation_page_address("Leo"), std::string(kEnglishDictionaryAddress) + "Leo");
+    EXPECT_EQ(std::string(kEnglishDictionaryAddress).rfind("https://", 0), 0u);
+    // The name cannot add a parameter, a fragment or a path of its own.
+    EXPECT_EQ(pronunciation_page_address("a&b=c#d/e f"),
+              std::string(kEnglishDictionaryAddress) + "a%26b%3Dc%23d%2Fe%20f");
 }
 
 // A small table: characters with the initials the rules need, and English names of three

@@ -71,8 +71,11 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"a" + gbk("李") + "b", {"a", gbk("李"), "b"}},
         // Spaces inside text stay characters; only an all-space text is empty.
         SplitCase{gbk("李 朗"), {gbk("李"), " ", gbk("朗")}},
-        // 'z' (122) is one byte; '{' (123) and '~' (126) take the next byte along.
-        SplitCase{"z{ab~c", {"z", "{a", "b", "~c"}},
+        // Only 0x81 to 0xFE lead: '{' '|' '}' '~', DEL, 0x80 and 0xFF are one byte each, so
+        // a name typed with braces keeps its characters.
+        SplitCase{"z{ab~c", {"z", "{", "a", "b", "~", "c"}},
+        SplitCase{gbk("李{朗}"), {gbk("李"), "{", gbk("朗"), "}"}},
+        SplitCase{"|}\x7F\x80" "a\xFF" "b", {"|", "}", "\x7F", "\x80", "a", "\xFF", "b"}},
         // A lead byte at the end keeps only itself.
         SplitCase{"a\xC0", {"a", "\xC0"}}));
 

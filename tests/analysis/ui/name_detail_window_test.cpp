@@ -173,6 +173,20 @@ private slots:
         QTest::newRow("empty box cuts one character") << "李朗月"
                                                       << ""
                                                       << "朗月";
+        // Blanks around the surname are no characters: the cut stays one character, and a
+        // blank never moves it into the middle of a character.
+        QTest::newRow("blank after the surname") << "李朗月"
+                                                 << "李 "
+                                                 << "朗月";
+        QTest::newRow("blanks around the surname") << "李朗月"
+                                                   << "  李\t"
+                                                   << "朗月";
+        QTest::newRow("full-width blank after the surname") << "李朗月"
+                                                            << "李　"
+                                                            << "朗月";
+        QTest::newRow("compound surname with a blank") << "欧阳朗月"
+                                                       << "欧阳 "
+                                                       << "朗月";
         QTest::newRow("nothing left") << "李"
                                       << "李"
                                       << "";

@@ -30,6 +30,7 @@
 #include <memory>
 
 #include "app/ui/single_instance.h"
+#include "tests/analysis/ui/stand_in_main_window.h"
 #include "common/program_paths.h"
 #include "common/ui/control_names.h"
 #include "common/ui/result_list_model.h"
@@ -424,7 +425,8 @@ private slots:
         QTRY_VERIFY(*finished);
     }
 
-    void second_instance_ends_silently() {
+    void second_instance_says_so_and_ends() {
+        langyue::test::RecordedMessages messages;
         const QString name =
             QStringLiteral("langyue-test-single-%1").arg(QCoreApplication::applicationPid());
         langyue::SingleInstance first(name);
@@ -436,6 +438,8 @@ private slots:
         QVERIFY(!window.main_window_created(second));
         QVERIFY(!window.isVisible());
         QCOMPARE(window.startup_steps(), QStringList({"single_instance"}));
+        QCOMPARE(messages.texts.size(), size_t(1));
+        QVERIFY(messages.texts[0].find("已经在运行") != std::string::npos);
     }
 
     void first_run_gives_the_defaults() {
@@ -491,7 +495,9 @@ private slots:
         QCOMPARE(list->text(1, 5), QStringLiteral("5,7,18,21,16"));
         QCOMPARE(list->text(2, 1), QStringLiteral("欧阳\r\n雪"));
         QCOMPARE(list->text(2, 7), QString());                         // the empty last column
-        QCOMPARE(list->text(3, 1), QStringLiteral("司\r\n马\r\n光"));  // a blank became a break
+        // A blank inside a part comes back as a blank: it no longer turns into a line break
+        // that moved half the surname into the given name.
+        QCOMPARE(list->text(3, 1), QStringLiteral("司 马\r\n光"));
     }
 
     void a_character_gbk_lacks_is_left_out_of_the_saved_text() {
@@ -550,6 +556,15 @@ private slots:
         QCOMPARE(records(*window)->text(1, 0), QStringLiteral("2"));
         QCOMPARE(records(*window)->text(1, 1), QStringLiteral("王\r\n明轩"));
         QCOMPARE(records(*window)->text(1, 7), QStringLiteral("92"));
+    }
+
+    void a_recorded_name_loses_the_blanks_around_its_parts() {
+        auto window = created_window();
+        const QStringList columns = {"22", "27", "木土土", "8,16,19,26,11", "金土水", "92"};
+        window->add_naming_record(QStringLiteral("李 "), QStringLiteral(" 明轩　"), columns);
+        QCOMPARE(records(*window)->text(0, 1), QStringLiteral("李\r\n明轩"));
+        window->add_naming_record(QStringLiteral("李"), QStringLiteral("明轩"), columns);
+        QCOMPARE(records(*window)->rowCount(), 1);
     }
 
     void deleting_renumbers_the_rest() {
