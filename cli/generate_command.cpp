@@ -171,7 +171,7 @@ int run_generate(const std::vector<std::string>& args) {
 
     if (const int error = read_character_mode_options(options, inputs)) return error;
 
-    if (inputs.mode != GenerationMode::kClassic && !load_database_beside_executable()) return 2;
+    if (inputs.mode != GenerationMode::kClassic && !load_program_database()) return 2;
     CliSink sink;
     RunControl control;
     generation_run(inputs, sink, control);

@@ -7,7 +7,7 @@
 
 namespace langyue {
 
-bool load_name_database(NameDatabase& database, const std::string& program_dir) {
+bool load_name_database_file(NameDatabase& database, const std::string& database_path) {
     const std::vector<TableDef>& tables = name_tables();
     // No create flag: attaching a missing file must fail rather than create an empty one.
     if (!database.open_memory()) {
@@ -25,7 +25,7 @@ bool load_name_database(NameDatabase& database, const std::string& program_dir) 
     const std::string schema = "new_db";
     // The path goes into the statement as GBK, as every statement does; a path that has no
     // GBK form cannot be attached.
-    const std::string path = utf8_to_gbk(program_dir + "/data/namedata.db");
+    const std::string path = utf8_to_gbk(database_path);
     if (path.empty() || !database.attach(path, schema, error)) {
         database.close();
         show_error(gbk("将磁盘数据库附加到内存数据库失败！"));
@@ -52,6 +52,10 @@ bool load_name_database(NameDatabase& database, const std::string& program_dir) 
     return true;
 }
 
-bool load_name_database() { return load_name_database(name_database(), program_directory()); }
+bool load_name_database(NameDatabase& database, const std::string& program_dir) {
+    return load_name_database_file(database, program_dir + "/data/namedata.db");
+}
+
+bool load_name_database() { return load_name_database_file(name_database(), database_file()); }
 
 }  // namespace langyue

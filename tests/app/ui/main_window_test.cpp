@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -641,6 +642,16 @@ private slots:
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
         QCOMPARE(opened.urls.size(), 1);
         QCOMPARE(opened.urls.first().toLocalFile(), manual);
+
+        // No opener (the off-screen platform has none): the program's own viewer shows it.
+        window->menu_item(QStringLiteral("使用帮助"))->trigger();
+        QWidget* viewer = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->objectName() == QLatin1String(controls::kUserManualWindow)) viewer = widget;
+        }
+        QVERIFY(viewer != nullptr);
+        QVERIFY(viewer->isVisible());
+        delete viewer;
     }
 
     void about_window_opens_once() {
