@@ -35,6 +35,15 @@ public:
         replace_placeholder(page_, placeholder_gbk(placeholder_utf8), value_gbk);
         return *this;
     }
+    // Like set, but an empty value leaves out the whole paragraph holding the placeholder
+    // (heading included): a section with nothing known is not shown at all.
+    PageFiller& set_section(const std::string& placeholder_utf8, const std::string& value_gbk) {
+        if (value_gbk.empty()) {
+            remove_paragraphs_holding(page_, placeholder_gbk(placeholder_utf8));
+            return *this;
+        }
+        return set(placeholder_utf8, value_gbk);
+    }
     std::string take() { return std::move(page_); }
 
 private:
@@ -53,6 +62,25 @@ private:
 std::string number_text(int value) { return std::to_string(value); }
 
 }  // namespace
+
+void remove_paragraphs_holding(std::string& page, const std::string& placeholder) {
+    if (placeholder.empty()) return;
+    // "<p>" and "</p>" are ASCII and '<' is never the second byte of a GBK character, so the
+    // byte search cannot match inside a Chinese character.
+    for (size_t at = page.find(placeholder); at != std::string::npos;
+         at = page.find(placeholder, at)) {
+        const size_t open = page.rfind("<p>", at);
+        const size_t close = page.find("</p>", at);
+        if (open == std::string::npos || close == std::string::npos) {
+            page.erase(at, placeholder.size());
+            continue;
+        }
+        size_t end = close + 4;
+        if (end < page.size() && page[end] == '\n') ++end;
+        page.erase(open, end - open);
+        at = open;
+    }
+}
 
 void replace_placeholder(std::string& page, const std::string& placeholder,
                          const std::string& value) {
@@ -164,9 +192,9 @@ std::string fill_surname_page(const std::string& surname) {
         name_database().query(gbk("select * from LM_百家姓 where 姓=\"") + surname + "\"");
     return PageFiller(surname_template())
         .set("{姓氏}", surname)
-        .set("{姓氏起源}", row.column_text(2))
-        .set("{聚集地}", row.column_text(3))
-        .set("{历史名人}", row.column_text(4))
+        .set_section("{姓氏起源}", row.column_text(2))
+        .set_section("{聚集地}", row.column_text(3))
+        .set_section("{历史名人}", row.column_text(4))
         .take();
 }
 

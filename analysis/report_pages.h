@@ -13,6 +13,10 @@ struct NameAnalysis;
 void replace_placeholder(std::string& page, const std::string& placeholder,
                          const std::string& value);
 
+// Removes every <p>…</p> paragraph of `page` that holds `placeholder` (a placeholder
+// outside any paragraph is removed alone).
+void remove_paragraphs_holding(std::string& page, const std::string& placeholder);
+
 // The name report of an analysis (GBK page text).
 std::string fill_name_report(const NameAnalysis& analysis);
 
@@ -22,7 +26,8 @@ std::string fill_character_page(const std::string& character);
 // Writes the character page to data/temp<position>.html (position 1 to 4).
 bool write_character_page(const std::string& character, int position);
 
-// The surname page, from the first LM_百家姓 row whose 姓 is the whole surname.
+// The surname page, from the first LM_百家姓 row whose 姓 is the whole surname. A section
+// whose column is empty (nothing known) is left out, heading and all.
 std::string fill_surname_page(const std::string& surname);
 // Writes the surname page to data/temp5.html.
 bool write_surname_page(const std::string& surname);

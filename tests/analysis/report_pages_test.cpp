@@ -191,9 +191,26 @@ TEST_F(CharacterAndSurnamePages, SurnamePageShowsTheWholeSurnameRow) {
         in_order(page, {"charset=gb2312", "<title>百家姓_欧阳</title>", "#FFFFEC", "30px",
                         "color=\"#FF0000\" size=\"5\"><b>欧阳</b>", "<b>姓氏起源</b><br>源<BR>流",
                         "<b>分布地域</b><br>聚", "<b>历史名人</b><br>人"}));
-    // The first character alone is another surname, without a row.
+    // The first character alone is another surname, without a row: nothing known, so no
+    // section at all.
     const std::string first = gbk_to_utf8(fill_surname_page(gbk("欧")));
-    EXPECT_TRUE(in_order(first, {"<title>百家姓_欧</title>", "姓氏起源</b><br></p>"}));
+    EXPECT_TRUE(in_order(first, {"<title>百家姓_欧</title>", "<b>欧</b>", "</body>"}));
+    EXPECT_EQ(first.find("姓氏起源"), std::string::npos);
+}
+
+TEST_F(CharacterAndSurnamePages, SurnamePageLeavesOutAnEmptySection) {
+    test::exec_sql("insert into LM_百家姓 values (2,'单','源','','')");
+    const std::string page = gbk_to_utf8(fill_surname_page(gbk("单")));
+    EXPECT_TRUE(in_order(page, {"<b>单</b></font></p>", "<p><b>姓氏起源</b><br>源</p>", "</body>"}));
+    for (const char* heading : {"分布地域", "历史名人", "<br></p>", "{"}) {
+        EXPECT_EQ(page.find(heading), std::string::npos) << heading;
+    }
+}
+
+TEST(RemoveParagraphsHolding, RemovesOnlyTheParagraphsWithThePlaceholder) {
+    std::string page = "<p>a</p>\n<p><b>h</b><br>{x}</p>\n<p>b {x}</p>\n<p>c</p>\n";
+    remove_paragraphs_holding(page, "{x}");
+    EXPECT_EQ(page, "<p>a</p>\n<p>c</p>\n");
 }
 
 }  // namespace

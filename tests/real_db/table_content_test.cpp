@@ -110,7 +110,9 @@ TEST(NumerologyTables, KnownNamesScoreByTheVerdictsOfTheFiles) {
     }
 }
 
-TEST(Surnames, AtLeastFiveHundredWithCompoundOnesAndNoEmptyField) {
+// A surname's origin, regions or famous people may be empty (nothing reliable is known: the
+// page then leaves the section out), but no field says so in filler words.
+TEST(Surnames, AtLeastFiveHundredWithCompoundOnesAndNoFiller) {
     EXPECT_GE(rows("select * from LM_百家姓").size(), 500u);
     for (const char* surname : {"欧阳", "司马", "上官", "诸葛", "东方", "皇甫", "尉迟", "公孙",
                                 "慕容", "令狐", "宇文", "长孙", "司徒", "夏侯", "李", "王"}) {
@@ -118,7 +120,18 @@ TEST(Surnames, AtLeastFiveHundredWithCompoundOnesAndNoEmptyField) {
                   1u)
             << surname;
     }
-    expect_no_empty_field("LM_百家姓");
+    expect_no_empty_field("LM_百家姓", {2, 3, 4});
+    for (const Row& row : rows("select * from LM_百家姓")) {
+        for (size_t column = 2; column < row.size(); ++column) {
+            for (const char* filler : {"记载较少", "记载很少", "名人记载", "源流不详"}) {
+                EXPECT_EQ(row[column].find(filler), std::string::npos)
+                    << row[1] << " column " << column << ": " << row[column];
+            }
+            for (const char* whole : {"今人口极少。", "今人口很少。", "源流说法不一。"}) {
+                EXPECT_NE(row[column], whole) << row[1] << " column " << column;
+            }
+        }
+    }
 }
 
 TEST(EnglishNames, EveryMappedInitialFindsNamesOfEachSex) {

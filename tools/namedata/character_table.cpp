@@ -14,6 +14,7 @@
 
 #include "text/gbk.h"
 #include "tools/namedata/character_rules.h"
+#include "tools/namedata/example_words.h"
 #include "tools/namedata/table_file.h"
 
 namespace fs = std::filesystem;
@@ -178,8 +179,9 @@ bool read_phrases(const std::string& path, const ChineseConvert& convert, Phrase
 }
 
 // The most frequent words holding `character`, most frequent first (ties by text), only
-// words with a GBK form.
-std::vector<std::string> common_words(const Phrases& phrases, char32_t character, size_t count) {
+// words with a GBK form that the stop list lets through.
+std::vector<std::string> common_words(const Phrases& phrases, const ExampleWords& examples,
+                                      char32_t character, size_t count) {
     const auto found = phrases.by_character.find(character);
     if (found == phrases.by_character.end()) return {};
     std::vector<size_t> order = found->second;
@@ -191,7 +193,8 @@ std::vector<std::string> common_words(const Phrases& phrases, char32_t character
     std::vector<std::string> words;
     for (const size_t index : order) {
         if (words.size() == count) break;
-        if (has_gbk_form(phrases.words[index].first)) words.push_back(phrases.words[index].first);
+        const std::string& word = phrases.words[index].first;
+        if (has_gbk_form(word) && examples.may_show(word)) words.push_back(word);
     }
     return words;
 }
@@ -238,6 +241,8 @@ bool build_character_rows(const CharacterSources& sources,
     if (!read_wubi(sources.wubi_table, wubi, error)) return false;
     Phrases phrases;
     if (!read_phrases(sources.phrase_list, convert, phrases, error)) return false;
+    ExampleWords examples;
+    if (!examples.read(sources.data_dir, error)) return false;
 
     for (const auto& [code, facts] : unihan.characters()) {
         if (!is_ideograph(code) || facts.total_strokes <= 0) continue;
@@ -321,9 +326,21 @@ bool build_character_rows(const CharacterSources& sources,
         const auto found_wubi = wubi.find(character);
         const std::string wubi_code = found_wubi == wubi.end() ? "" : found_wubi->second;
 
-        std::vector<std::string> words = common_words(phrases, code, kDetailedWords);
-        if (words.empty() && simplified != character) {
-            words = common_words(phrases, to_u32(simplified).front(), kDetailedWords);
+        // Example words: the reviewed list where the team wrote one (for the character or,
+        // for a traditional form, its simplified one), else the commonest phrase-list words.
+        std::vector<std::string> words;
+        if (auto reviewed = examples.reviewed(character)) {
+            words = std::move(*reviewed);
+        } else {
+            words = common_words(phrases, examples, code, kDetailedWords);
+            if (words.empty() && simplified != character) {
+                if (auto theirs = examples.reviewed(simplified)) {
+                    words = std::move(*theirs);
+                } else {
+                    words = common_words(phrases, examples, to_u32(simplified).front(),
+                                         kDetailedWords);
+                }
+            }
         }
 
         std::string basic;

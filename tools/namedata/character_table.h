@@ -16,7 +16,8 @@ struct CharacterSources {
     std::string wubi_table;   // ibus-table's wubi-jidian86.db (table goucima)
     std::string phrase_list;  // rime's luna_pinyin.table.txt (traditional phrases, weights)
     std::string data_dir;     // resources/data: traditional_overrides.tsv,
-                              // element_overrides.tsv, char_meanings_*.tsv
+                              // element_overrides.tsv, char_meanings_*.tsv, char_words_*.tsv,
+                              // phrase_stoplist.txt
 };
 
 // The rows of LM_CNWord in code-point order, each with the table's 16 columns as UTF-8
