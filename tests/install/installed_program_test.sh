@@ -36,7 +36,7 @@ ls "$root/share/langyue/help/images" | grep -q . || fail "the manual's images ar
 # The same answers as the build's programs.
 for command in "score 李 朗月" "score 欧阳 明月" "chart 2024 2 10 8"; do
     # shellcheck disable=SC2086
-    expected=$("$build/langyue-cli" $command)
+    expected=$("$build/langyue-cli" $command) || fail "the build's langyue-cli $command failed"
     # shellcheck disable=SC2086
     actual=$("$root/bin/langyue-cli" $command 2>"$work/cli.err") || fail "langyue-cli $command failed"
     [[ -n "$expected" && "$actual" == "$expected" ]] ||
