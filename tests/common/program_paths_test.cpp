@@ -58,7 +58,7 @@ TEST_F(ProgramPathsTest, EachLayoutIsFoundWhereItLies) {
         EXPECT_EQ(found->help_dir, (root_ / c.expected_help).string());
         EXPECT_EQ(found->scratch_dir,
                   c.scratch_in_cache ? (root_ / "cache/langyue").string() : data);
-        if (c.scratch_in_cache) EXPECT_TRUE(fs::is_directory(found->scratch_dir));
+        EXPECT_TRUE(fs::is_directory(found->scratch_dir));
         fs::remove_all(root_ / fs::path(c.database_folder).begin()->string());
     }
 }
