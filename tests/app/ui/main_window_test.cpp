@@ -6,8 +6,8 @@
 #include <QAction>
 #include <QComboBox>
 #include <QContextMenuEvent>
-#include <QApplication>
 #include <QDesktopServices>
+#include <QTextBrowser>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -28,6 +28,7 @@
 #include <memory>
 
 #include "app/ui/single_instance.h"
+#include "app/ui/user_manual.h"
 #include "common/program_paths.h"
 #include "common/ui/control_names.h"
 #include "common/ui/result_list_model.h"
@@ -643,14 +644,20 @@ private slots:
         QCOMPARE(opened.urls.size(), 1);
         QCOMPARE(opened.urls.first().toLocalFile(), manual);
 
-        // No opener (the off-screen platform has none): the program's own viewer shows it.
-        window->menu_item(QStringLiteral("使用帮助"))->trigger();
-        QWidget* viewer = nullptr;
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (widget->objectName() == QLatin1String(controls::kUserManualWindow)) viewer = widget;
-        }
-        QVERIFY(viewer != nullptr);
+    }
+
+    void without_an_opener_the_manual_shows_in_the_program() {
+        const QString manual = folder_.filePath(QStringLiteral("手册.html"));
+        QFile file(manual);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<html><head><meta charset=\"utf-8\"></head><body>朗月手册</body></html>");
+        file.close();
+        QWidget* viewer = langyue::show_user_manual_in_program(manual);
+        QCOMPARE(viewer->objectName(), QString::fromUtf8(controls::kUserManualWindow));
         QVERIFY(viewer->isVisible());
+        auto* browser = qobject_cast<QTextBrowser*>(viewer);
+        QVERIFY(browser != nullptr);
+        QVERIFY(browser->toPlainText().contains(QStringLiteral("朗月手册")));
         delete viewer;
     }
 
