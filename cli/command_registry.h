@@ -15,8 +15,8 @@ struct CommandRegistration {
     CommandRegistration(const std::string& name, const std::string& usage, CommandFunction run);
 };
 
-// Loads the name database from data/ beside the executable, exactly as the program does.
+// Loads the name database from the build folder or the installed layout, as the program does.
 // False when it could not be loaded (the message has gone to standard error).
-bool load_database_beside_executable();
+bool load_program_database();
 
 }  // namespace langyue::cli

@@ -210,7 +210,7 @@ int run_generate(const std::vector<std::string>& args) {
 
     if (const int error = read_character_mode_options(options, inputs)) return error;
 
-    if (inputs.mode != GenerationMode::kClassic && !load_database_beside_executable()) return 2;
+    if (inputs.mode != GenerationMode::kClassic && !load_program_database()) return 2;
     // A surname outside the surname list is used as typed, and said (once the list is open).
     const std::string note = check_name_input(options["--surname"], NamePart::kSurname).note;
     if (inputs.mode != GenerationMode::kClassic && !note.empty())

@@ -53,7 +53,7 @@ int run_judge(const std::vector<std::string>& args) {
                              "       langyue-cli judge - [--sex 男|女]\n");
         return 2;
     }
-    if (!load_database_beside_executable()) return 2;
+    if (!load_program_database()) return 2;
     const std::shared_ptr<const NameKnowledge> shared = shared_name_knowledge(name_database());
     const NameKnowledge& knowledge = *shared;
 

@@ -14,7 +14,7 @@ int run_lookup(const std::vector<std::string>& args) {
         std::fprintf(stderr, "usage: langyue-cli lookup <汉字>\n");
         return 2;
     }
-    if (!load_database_beside_executable()) return 2;
+    if (!load_program_database()) return 2;
     const std::string character = utf8_to_gbk(args[0]);
     QueryCursor cursor = name_database().query_with(gbk("select * from LM_CNWord where 汉字=?"), character);
     const auto& fields = name_tables().front().fields;

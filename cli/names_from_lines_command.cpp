@@ -44,7 +44,7 @@ int generate_names_from_lines(const std::vector<std::string>& args) {
     for (const char* required : {"--surname", "--collection", "--poem"}) {
         if (!options.count(required)) return usage_error(std::string("missing ") + required);
     }
-    if (!load_database_beside_executable()) return 2;
+    if (!load_program_database()) return 2;
     const ClassicsLibrary& library = classics_library();
     const auto poem = library.find_title(utf8_to_gbk(options["--collection"]),
                                          utf8_to_gbk(options["--poem"]));

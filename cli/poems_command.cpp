@@ -37,10 +37,10 @@ int run_poems(const std::vector<std::string>& args) {
             return usage_error("unknown option: " + args[i]);
         }
     }
-    set_program_directory(executable_directory());
+    use_program_files_of_executable();
     const ClassicsLibrary& library = classics_library();
     if (!library.is_open()) {
-        std::fprintf(stderr, "langyue-cli poems: cannot open data/classics.db\n");
+        std::fprintf(stderr, "langyue-cli poems: cannot open classics.db\n");
         return 2;
     }
     const std::string collection_gbk = utf8_to_gbk(collection);

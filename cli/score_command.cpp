@@ -77,7 +77,7 @@ int run_score(const std::vector<std::string>& args) {
                              "       langyue-cli score - [--report FILE]\n");
         return 2;
     }
-    if (!load_database_beside_executable()) return 2;
+    if (!load_program_database()) return 2;
 
     NameAnalysis analysis;
     bool all_scored = true;

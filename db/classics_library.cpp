@@ -165,7 +165,7 @@ std::vector<ClassicPoem> ClassicsLibrary::search(const std::string& query,
 ClassicsLibrary& classics_library() {
     static ClassicsLibrary library;
     static std::once_flag opened;
-    std::call_once(opened, [] { library.open(data_file("classics.db")); });
+    std::call_once(opened, [] { library.open(data_directory() + "/classics.db"); });
     return library;
 }
 

@@ -73,7 +73,7 @@ std::string table_problem(NameDatabase& database, const std::string& schema) {
 
 }  // namespace
 
-bool load_name_database(NameDatabase& database, const std::string& program_dir) {
+bool load_name_database_file(NameDatabase& database, const std::string& database_path) {
     const std::vector<TableDef>& tables = all_tables();
     // No create flag: attaching a missing file must fail rather than create an empty one.
     if (!database.open_memory()) {
@@ -90,7 +90,7 @@ bool load_name_database(NameDatabase& database, const std::string& program_dir) 
     }
     const std::string schema = "new_db";
     // The path is bound as the file system's bytes, so any folder name works.
-    const std::string path = program_dir + "/data/namedata.db";
+    const std::string& path = database_path;
     const auto refuse = [&](const std::string& cause) {
         database.close();
         show_error(gbk("无法载入数据库文件") + path_for_message(path) + gbk("：") + cause);
@@ -126,6 +126,10 @@ bool load_name_database(NameDatabase& database, const std::string& program_dir) 
     return true;
 }
 
-bool load_name_database() { return load_name_database(name_database(), program_directory()); }
+bool load_name_database(NameDatabase& database, const std::string& program_dir) {
+    return load_name_database_file(database, program_dir + "/data/namedata.db");
+}
+
+bool load_name_database() { return load_name_database_file(name_database(), database_file()); }
 
 }  // namespace langyue

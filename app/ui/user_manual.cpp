@@ -3,9 +3,11 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
+#include <QTextBrowser>
 #include <QUrl>
 
 #include "common/program_paths.h"
+#include "common/ui/control_names.h"
 
 namespace langyue {
 
@@ -14,10 +16,26 @@ QString user_manual_path() {
            QStringLiteral("/用户手册.html");
 }
 
+QWidget* show_user_manual_in_program(const QString& path) {
+    // The manual is UTF-8 HTML with its pictures in images/ beside it; QTextBrowser follows
+    // its charset and relative links by itself.
+    auto* browser = new QTextBrowser;
+    browser->setAttribute(Qt::WA_DeleteOnClose);
+    browser->setObjectName(controls::kUserManualWindow);
+    browser->setWindowTitle(QStringLiteral("使用帮助"));
+    browser->setOpenExternalLinks(true);
+    browser->setSource(QUrl::fromLocalFile(path));
+    browser->resize(900, 680);
+    browser->show();
+    return browser;
+}
+
 bool open_user_manual_document() {
     const QString path = user_manual_path();
     if (!QFileInfo::exists(path)) return false;
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    // No opener on the system (openUrl says so): the program's own viewer shows it.
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path))) show_user_manual_in_program(path);
+    return true;
 }
 
 }  // namespace langyue

@@ -194,5 +194,7 @@ inline constexpr char kHelpMenu[] = "帮助";
 inline constexpr char kDictionaryWindow[] = "LumettoWord";
 inline constexpr char kArticleReaderWindow[] = "LumettoRead";
 inline constexpr char kDetailWindow[] = "LumettoConten";
+// The manual in the program's own viewer, when the system has no opener for it.
+inline constexpr char kUserManualWindow[] = "使用帮助窗口";
 
 }  // namespace langyue::controls

@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QMetaObject>
 #include <QThread>
+#include <cstdio>
 
 #include "common/messages.h"
 #include "common/ui/qt_text.h"
@@ -12,6 +13,9 @@ namespace langyue {
 namespace {
 
 MessageAnswer show_box(const Message& message) {
+    // Also on standard error, so a box nobody sees (no display, a start from the menu) still
+    // leaves its words in the terminal or the session's log.
+    std::fprintf(stderr, "langyue: %s\n", gbk_to_utf8(message.text).c_str());
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(from_gbk(message.title.empty() ? gbk("提示") : message.title));
     box.setText(from_gbk(message.text));

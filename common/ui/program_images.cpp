@@ -86,26 +86,27 @@ QIcon row_image() {
     return QIcon(pixmap);
 }
 
+QPixmap program_icon_picture(int size) {
+    QPixmap pixmap = transparent_pixmap(size);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(QColor(30, 50, 110));
+    painter.setPen(Qt::NoPen);
+    painter.drawRoundedRect(QRectF(0, 0, size, size), size / 5.0, size / 5.0);
+    QRadialGradient glow(size * 0.5, size * 0.45, size * 0.32);
+    glow.setColorAt(0, QColor(255, 246, 200));
+    glow.setColorAt(1, QColor(245, 205, 90));
+    painter.setBrush(glow);
+    painter.drawEllipse(QPointF(size * 0.5, size * 0.45), size * 0.28, size * 0.28);
+    painter.setPen(QPen(QColor(255, 230, 150), size / 16.0));
+    painter.drawArc(QRectF(size * 0.18, size * 0.55, size * 0.64, size * 0.3), 180 * 16, 180 * 16);
+    painter.end();
+    return pixmap;
+}
+
 QIcon window_icon() {
     QIcon icon;
-    for (int size : {16, 32, 64}) {
-        QPixmap pixmap = transparent_pixmap(size);
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setBrush(QColor(30, 50, 110));
-        painter.setPen(Qt::NoPen);
-        painter.drawRoundedRect(QRectF(0, 0, size, size), size / 5.0, size / 5.0);
-        QRadialGradient glow(size * 0.5, size * 0.45, size * 0.32);
-        glow.setColorAt(0, QColor(255, 246, 200));
-        glow.setColorAt(1, QColor(245, 205, 90));
-        painter.setBrush(glow);
-        painter.drawEllipse(QPointF(size * 0.5, size * 0.45), size * 0.28, size * 0.28);
-        painter.setPen(QPen(QColor(255, 230, 150), size / 16.0));
-        painter.drawArc(QRectF(size * 0.18, size * 0.55, size * 0.64, size * 0.3), 180 * 16,
-                        180 * 16);
-        painter.end();
-        icon.addPixmap(pixmap);
-    }
+    for (int size : {16, 32, 64}) icon.addPixmap(program_icon_picture(size));
     return icon;
 }
 

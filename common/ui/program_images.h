@@ -15,7 +15,10 @@ QIcon toolbar_image(int button);
 QPixmap status_image(int index);
 // Image 0 of every list: a small crescent moon.
 QIcon row_image();
-// The window icon: a full moon over a cradle line.
+// The program's icon, a full moon over a cradle line, drawn at size x size pixels (the
+// desktop icons are made from it too).
+QPixmap program_icon_picture(int size);
+// The window icon: program_icon_picture at 16, 32 and 64.
 QIcon window_icon();
 // The about window's picture: a night sky with a bright moon and stars.
 QPixmap about_picture(const QSize& size);

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -15,9 +16,9 @@
 #include "analysis/ui/checked_name_box.h"
 #include "calendar/ui/birth_date_balance.h"
 #include "common/messages.h"
-#include "common/program_paths.h"
 #include "common/ui/clickable_label.h"
 #include "common/ui/control_names.h"
+#include "common/ui/export_folder.h"
 #include "common/ui/qt_text.h"
 #include "common/ui/result_list_model.h"
 #include "generation/favourable_element_boxes.h"
@@ -79,6 +80,11 @@ const char* const kMasterNames[4] = {
     controls::kEveryCharacterHasElementBox, controls::kNoCharacterHasElementBox};
 const char* const kElementNames[5] = {"金", "木", "水", "火", "土"};
 
+// A file-system path (native bytes) as text.
+QString local_path(const std::string& path) {
+    return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
 QString element_box_name(int master, int element) {
     return controls::kElementBoxPrefix + QString::fromUtf8(kElementNames[element]) +
            QString::number(master);
@@ -88,7 +94,10 @@ QString element_box_name(int master, int element) {
 
 GenerationController::GenerationController(QWidget* window) : QObject(window), window_(window) {
     setObjectName(QString::fromLatin1(kObjectName));
-    opener_ = [](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
+    opener_ = [](const QString& path) {
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    };
+    folder_chooser_ = [window] { return choose_export_folder(window); };
 
     const struct {
         const char* name;
@@ -285,8 +294,15 @@ void GenerationController::toggle_super_lucky_pause() {
 
 // --- export ---
 
+std::string GenerationController::export_path(const char* file_name) {
+    const QString folder = folder_chooser_ ? folder_chooser_() : QString();
+    if (folder.isEmpty()) return {};
+    return QFile::encodeName(folder + QLatin1Char('/') + QLatin1String(file_name)).toStdString();
+}
+
 void GenerationController::open_export(const std::string& path) {
-    if (opener_) opener_(QString::fromStdString(path));
+    const QString shown = local_path(path);
+    tell_where_file_was_written(shown, opener_ && opener_(shown));
 }
 
 void GenerationController::export_list(ResultList list, const char* file_name) {
@@ -317,8 +333,12 @@ void GenerationController::export_list(ResultList list, const char* file_name) {
             column = 0;
         }
     }
-    const std::string path = data_file(file_name);
-    export_result_list(rows, path);
+    const std::string path = export_path(file_name);
+    if (path.empty()) return;
+    if (!export_result_list(rows, path)) {
+        show_error(to_gbk(QStringLiteral("无法写入 ") + local_path(path)));
+        return;
+    }
     open_export(path);
 }
 
@@ -335,8 +355,12 @@ void GenerationController::export_classic_text() {
     if (auto* box = find<QPlainTextEdit>(controls::kClassicNamesEdit)) text = box->toPlainText();
     // The box keeps its line breaks as LF; the text it was given had CR LF.
     text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
-    const std::string path = data_file(kClassicExportFile);
-    langyue::export_classic_text(to_gbk(text), path);
+    const std::string path = export_path(kClassicExportFile);
+    if (path.empty()) return;
+    if (!langyue::export_classic_text(to_gbk(text), path)) {
+        show_error(to_gbk(QStringLiteral("无法写入 ") + local_path(path)));
+        return;
+    }
     open_export(path);
 }
 

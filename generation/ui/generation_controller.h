@@ -50,9 +50,15 @@ public:
     // The control names this controller looked for at construction and did not find; empty
     // on the main window.
     const QStringList& missing_controls() const { return missing_controls_; }
-    // How an export file is opened (the system's viewer unless replaced, e.g. in tests).
-    void set_file_opener(std::function<void(const QString&)> opener) {
+    // How an export file is opened (the system's viewer unless replaced, e.g. in tests);
+    // returns whether something opened it.
+    void set_file_opener(std::function<bool(const QString&)> opener) {
         opener_ = std::move(opener);
+    }
+    // Which folder an export goes to (a folder dialog unless replaced, e.g. in tests); an
+    // empty answer cancels the export.
+    void set_export_folder_chooser(std::function<QString()> chooser) {
+        folder_chooser_ = std::move(chooser);
     }
     // The inputs a run started now would take.
     GenerationInputs read_inputs(GenerationMode mode) const;
@@ -109,6 +115,8 @@ private:
     void set_caption(const char* button, const QString& caption);
     void toggle_pause(const char* pause_button, const char* export_button);
     void export_list(ResultList list, const char* file_name);
+    // The path the user chose for `file_name`; empty when cancelled.
+    std::string export_path(const char* file_name);
     void open_export(const std::string& path);
     // The super-lucky boxes: read from and written back to the check boxes.
     ElementBoxes read_element_boxes() const;
@@ -122,7 +130,8 @@ private:
     QString last_generated_surname_;
     QStringList missing_controls_;
     LumettoWaiting* waiting_ = nullptr;
-    std::function<void(const QString&)> opener_;
+    std::function<bool(const QString&)> opener_;
+    std::function<QString()> folder_chooser_;
     ModePageHooks hooks_;
     mutable std::array<QPointer<ResultListModel>, 5> models_;  // by ResultList
 };

@@ -124,7 +124,7 @@ int main(int argc, char** argv) {
     QDir().mkpath(output_folder);
     QApplication::setApplicationName(QStringLiteral("langyue"));
     QApplication::setWindowIcon(window_icon());
-    set_program_directory(executable_directory());
+    use_program_files_of_executable();
     // Every message is answered at once and written to the terminal.
     set_message_handler([](const Message& message) {
         std::fprintf(stderr, "message: %s\n", gbk_to_utf8(message.text).c_str());

@@ -9,6 +9,7 @@
 #include <QContextMenuEvent>
 #include <QDateTime>
 #include <QDesktopServices>
+#include <QTextBrowser>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -30,6 +31,7 @@
 #include <memory>
 
 #include "app/ui/single_instance.h"
+#include "app/ui/user_manual.h"
 #include "tests/analysis/ui/stand_in_main_window.h"
 #include "common/program_paths.h"
 #include "common/ui/control_names.h"
@@ -730,6 +732,22 @@ private slots:
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
         QCOMPARE(opened.urls.size(), 1);
         QCOMPARE(opened.urls.first().toLocalFile(), manual);
+
+    }
+
+    void without_an_opener_the_manual_shows_in_the_program() {
+        const QString manual = folder_.filePath(QStringLiteral("手册.html"));
+        QFile file(manual);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<html><head><meta charset=\"utf-8\"></head><body>朗月手册</body></html>");
+        file.close();
+        QWidget* viewer = langyue::show_user_manual_in_program(manual);
+        QCOMPARE(viewer->objectName(), QString::fromUtf8(controls::kUserManualWindow));
+        QVERIFY(viewer->isVisible());
+        auto* browser = qobject_cast<QTextBrowser*>(viewer);
+        QVERIFY(browser != nullptr);
+        QVERIFY(browser->toPlainText().contains(QStringLiteral("朗月手册")));
+        delete viewer;
     }
 
     void about_window_opens_once() {

@@ -7,6 +7,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -88,7 +90,12 @@ private slots:
         window_ = std::make_unique<MainWindow>();
         controller_ = &generation_controller(window_.get());
         QCOMPARE(&generation_controller(window_.get()), controller_);  // made once
-        controller_->set_file_opener([this](const QString& path) { opened_.append(path); });
+        controller_->set_file_opener([this](const QString& path) {
+            opened_.append(path);
+            return true;
+        });
+        controller_->set_export_folder_chooser(
+            [this] { return program_dir_.path() + QStringLiteral("/data"); });
         messages_.clear();
         opened_.clear();
     }
@@ -288,6 +295,33 @@ private slots:
         expected.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
         QCOMPARE(test::read_file(opened_.last().toStdString()), to_gbk_for_test(expected));
         QVERIFY(controller_->waiting_window()->isHidden());
+    }
+
+    void anExportGoesToTheChosenFolderAndTheMessageNamesItsPath() {
+        set_inputs(QStringLiteral("李"), "男", "二字", controls::kClassicModeRadio);
+        control<QPushButton>(controls::kStartButton)->click();
+        finish_run();
+        const QString folder = program_dir_.path() + QStringLiteral("/导出");
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = folder + QStringLiteral("/ClassNameList.txt");
+        const struct {
+            QString chosen;
+            bool opener_works;
+            bool written;
+        } cases[] = {{QString(), true, false}, {folder, true, true}, {folder, false, true}};
+        for (const auto& c : cases) {
+            QFile::remove(path);
+            messages_.clear();
+            controller_->set_export_folder_chooser([&c] { return c.chosen; });
+            controller_->set_file_opener([&c](const QString&) { return c.opener_works; });
+            control<QPushButton>(controls::kClassicExportButton)->click();
+            QCOMPARE(QFile::exists(path), c.written);
+            QCOMPARE(messages_.size(), size_t{c.written ? 1u : 0u});
+            if (!c.written) continue;
+            const QString text = QString::fromStdString(gbk_to_utf8(messages_[0].text));
+            QVERIFY2(text.contains(path), qPrintable(text));
+            QCOMPARE(text.contains(QStringLiteral("没有能打开它的程序")), !c.opener_works);
+        }
     }
 
     void masterBoxesExcludeTheOtherPair() {
