@@ -34,7 +34,7 @@ TEST(Cli, LookupTakesTheTextAsAValue) {
 TEST(Cli, ScoreSkipsALineLongerThanTheLimitWithoutEchoingIt) {
     const std::string long_line = std::string(20000, 'x');
     const test::CliOutput batch = run_cli("score -", "李 朗\n" + long_line + "\n李 朗月\n");
-    EXPECT_EQ(batch.exit_code, 2);
+    EXPECT_EQ(batch.exit_code, 1);  // a line left out is the user's input, as a refused name is
     EXPECT_EQ(std::count(batch.text.begin(), batch.text.end(), '\n'), 2) << batch.text;
     EXPECT_NE(batch.errors.find("line 2 is longer than"), std::string::npos) << batch.errors;
     EXPECT_EQ(batch.errors.find("xxxxxxxxxx"), std::string::npos);

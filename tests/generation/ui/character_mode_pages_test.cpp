@@ -54,6 +54,8 @@ private slots:
         MainWindow window;
         character_mode_pages(&window);
         window.control<QComboBox>(controls::kNameLengthCombo)->setCurrentIndex(1);
+        // Every pair of the ticked characters is listed: the name filter is off.
+        window.control<QCheckBox>(controls::kFilterNamesCheck)->setChecked(false);
         start(window, controls::kPoetryModeRadio);
         QCOMPARE(window.pages()->currentIndex(), static_cast<int>(kPoetryPage));
         QCOMPARE(window.list_model(controls::kPoetList)->text(0, 1), QStringLiteral("李白"));

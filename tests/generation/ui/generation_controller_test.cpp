@@ -58,6 +58,8 @@ private:
         control<QComboBox>(controls::kSexCombo)->setCurrentText(QString::fromUtf8(sex));
         control<QComboBox>(controls::kNameLengthCombo)->setCurrentText(QString::fromUtf8(length));
         control<QRadioButton>(mode)->setChecked(true);
+        // These runs check the numerology lists themselves, so the name filter is off.
+        control<QCheckBox>(controls::kFilterNamesCheck)->setChecked(false);
     }
     // Waits until the current run has ended and its changes have reached the window.
     void finish_run() {
