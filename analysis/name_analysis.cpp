@@ -1,5 +1,6 @@
 #include "analysis/name_analysis.h"
 
+#include "analysis/judge_typed_name.h"
 #include "analysis/report_pages.h"
 #include "analysis/verdict.h"
 #include "common/program_paths.h"
@@ -78,6 +79,7 @@ int analyse_name(const std::string& surname, const std::string& given, NameAnaly
 
 int score_name(const std::string& surname, const std::string& given, NameAnalysis& analysis) {
     const int score = analyse_name(surname, given, analysis);
+    analysis.judgement = judge_typed_name(surname, given);
     write_gbk_file(data_file("temp.html"), fill_name_report(analysis));
     return score;
 }

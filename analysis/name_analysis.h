@@ -5,11 +5,13 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "analysis/character_facts.h"
 #include "analysis/grids.h"
+#include "analysis/name_judgement.h"
 #include "analysis/readings.h"
 
 namespace langyue {
@@ -40,18 +42,22 @@ struct NameAnalysis {
     std::array<float, 6> factors{};
     float score = 0;
     std::string advice;
+    // How good the name is as a name (meaning and sound), apart from the numerology: filled
+    // by score_name and by callers that write a report; nothing when not judged.
+    std::optional<NameJudgement> judgement;
 
     // The score truncated toward zero, as lists and pages show it.
     int shown_score() const { return static_cast<int>(score); }
 };
 
 // Analyses a name completely (both texts hold at least one character), fills `analysis` from
-// a cleared start, writes the name report to data/temp.html beside the program, and returns
-// the score truncated toward zero. The surname 于 alone counts its simplified strokes.
+// a cleared start, judges the name, writes the name report to data/temp.html beside the
+// program, and returns the score truncated toward zero. The surname 于 alone counts its
+// simplified strokes.
 int score_name(const std::string& surname, const std::string& given, NameAnalysis& analysis);
 
-// The same analysis without writing the report (used by score_name and by callers that only
-// want the values).
+// The same analysis without judging the name or writing the report (used by score_name and
+// by callers that only want the values).
 int analyse_name(const std::string& surname, const std::string& given, NameAnalysis& analysis);
 
 // Rates a candidate given name after a surname from the run's cache and verdict memo only:

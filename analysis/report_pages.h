@@ -19,6 +19,8 @@ void remove_paragraphs_holding(std::string& page, const std::string& placeholder
 
 // The name report of an analysis (GBK page text). A name taken from a classic text opens with
 // the citation of its line (出自李白《静夜思》：“…”); other names pass none.
+// A judged name (NameAnalysis::judgement) gets a section 名字品评 under the numerology note:
+// the verdict, the quality and the reasons.
 std::string fill_name_report(const NameAnalysis& analysis, const std::string& citation = {});
 
 // The character page of one character, from its first LM_CNWord row (used unchanged; a
