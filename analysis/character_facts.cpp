@@ -8,8 +8,8 @@ namespace langyue {
 namespace {
 
 QueryCursor query_character(const std::string& character) {
-    static const std::string statement = gbk("select * from LM_CNWord where 汉字=\"");
-    return name_database().query(statement + character + "\"");
+    static const std::string statement = gbk("select * from LM_CNWord where 汉字=?");
+    return name_database().query_with(statement, character);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "analysis/judge_typed_name.h"
 #include "analysis/report_pages.h"
+#include "analysis/surname_reading.h"
 #include "analysis/verdict.h"
 #include "common/program_paths.h"
 #include "text/gbk.h"
@@ -20,6 +21,19 @@ void fill_slot(const std::string& character, SlotFacts& slot) {
     slot.traditional_form = facts.traditional_form;
 }
 
+// A surname is read as a surname (单 shàn, 尉迟 yù chí): the surname-reading table replaces the
+// characters' everyday readings and the elements those readings give. A slot whose character
+// has no usable row keeps its empty facts.
+void read_as_surname(const std::string& surname, SlotFacts* slots, size_t count) {
+    const SurnameReading reading = read_surname_reading(name_database(), surname);
+    if (!reading.found()) return;
+    for (size_t i = 0; i < count && i < reading.syllables.size(); ++i) {
+        if (slots[i].simplified_strokes == 0) continue;
+        slots[i].pinyin = reading.shown[i];
+        if (!reading.elements[i].empty()) slots[i].element = reading.elements[i];
+    }
+}
+
 int strokes(const CharacterCacheEntry* entry) { return entry ? entry->traditional_strokes : 0; }
 
 }  // namespace
@@ -34,6 +48,7 @@ int analyse_name(const std::string& surname, const std::string& given, NameAnaly
 
     if (!sur.empty()) fill_slot(sur[0], slot_facts[kSurname1]);
     if (sur.size() >= 2) fill_slot(sur[1], slot_facts[kSurname2]);
+    read_as_surname(surname, &slot_facts[kSurname1], sur.size() >= 2 ? 2 : 1);
     // The surname 于 alone is counted by its simplified strokes in every grid (a usable row
     // only: an unusable one has 0 in both counts anyway).
     static const std::string yu = gbk("于");
@@ -77,10 +92,15 @@ int analyse_name(const std::string& surname, const std::string& given, NameAnaly
     return hundredths / 100;
 }
 
-int score_name(const std::string& surname, const std::string& given, NameAnalysis& analysis) {
+int score_name(const std::string& surname, const std::string& given, NameAnalysis& analysis,
+               NameSex sex, const std::string& chart_line) {
     const int score = analyse_name(surname, given, analysis);
-    analysis.judgement = judge_typed_name(surname, given);
-    write_gbk_file(data_file("temp.html"), fill_name_report(analysis));
+    analysis.sex = sex;
+    analysis.judgement = judge_typed_name(surname, given,
+                                          sex == NameSex::kBoy    ? GenderLean::kMale
+                                          : sex == NameSex::kGirl ? GenderLean::kFemale
+                                                                  : GenderLean::kNeutral);
+    write_gbk_file(data_file("temp.html"), fill_name_report(analysis, {}, chart_line));
     return score;
 }
 
@@ -90,6 +110,11 @@ CandidateRater::CandidateRater(const std::string& surname, const CharacterCache&
     const std::vector<std::string> characters = split_characters(surname);
     surname_characters_ = static_cast<int>(characters.size());
     for (size_t i = 0; i < 2 && i < characters.size(); ++i) surname_[i] = cache.find(characters[i]);
+    // The surname's elements as the surname is read, looked up once for all candidates.
+    const SurnameReading reading = read_surname_reading(name_database(), surname);
+    for (size_t i = 0; i < 2 && i < reading.elements.size(); ++i) {
+        surname_elements_[i] = reading.elements[i];
+    }
 }
 
 FiveGrids CandidateRater::grids_for(const CharacterCacheEntry* g1, const CharacterCacheEntry* g2,
@@ -133,6 +158,7 @@ void CandidateRater::fill_record(const std::string& candidate, NameAnalysis& rec
         slot.simplified_strokes = entries[i] ? entries[i]->simplified_strokes : 0;
         slot.traditional_strokes = entries[i] ? entries[i]->traditional_strokes : 0;
         slot.element = entries[i] ? entries[i]->element : std::string();
+        if (i < 2 && entries[i] && !surname_elements_[i].empty()) slot.element = surname_elements_[i];
         record.simplified_total += slot.simplified_strokes;
         record.element_string += slot.element;
     }

@@ -16,6 +16,10 @@
 
 namespace langyue {
 
+// The child's sex where the caller knows it (the generation lists and the scoring page read
+// the main window's choice); the report adds the notes that concern one sex only.
+enum class NameSex { kUnknown, kBoy, kGirl };
+
 // Slots of a name, in this order.
 enum Slot { kSurname1 = 0, kSurname2, kGiven1, kGiven2 };
 
@@ -42,6 +46,7 @@ struct NameAnalysis {
     std::array<float, 6> factors{};
     float score = 0;
     std::string advice;
+    NameSex sex = NameSex::kUnknown;      // set by score_name, not by the analysis
     // How good the name is as a name (meaning and sound), apart from the numerology: filled
     // by score_name and by callers that write a report; nothing when not judged.
     std::optional<NameJudgement> judgement;
@@ -51,10 +56,12 @@ struct NameAnalysis {
 };
 
 // Analyses a name completely (both texts hold at least one character), fills `analysis` from
-// a cleared start, judges the name, writes the name report to data/temp.html beside the
-// program, and returns the score truncated toward zero. The surname 于 alone counts its
-// simplified strokes.
-int score_name(const std::string& surname, const std::string& given, NameAnalysis& analysis);
+// a cleared start, judges the name (for a baby of `sex` when known), writes the name report
+// to data/temp.html beside the program, and returns the score truncated toward zero. The
+// surname 于 alone counts its simplified strokes. `sex` is kept in the analysis for the
+// report; chart_line is the report's sentence on the birth chart's 喜用神 (fill_name_report).
+int score_name(const std::string& surname, const std::string& given, NameAnalysis& analysis,
+               NameSex sex = NameSex::kUnknown, const std::string& chart_line = {});
 
 // The same analysis without judging the name or writing the report (used by score_name and
 // by callers that only want the values).
@@ -99,6 +106,9 @@ private:
     const VerdictMemo& verdicts_;
     int surname_characters_ = 0;
     std::array<const CharacterCacheEntry*, 2> surname_{nullptr, nullptr};
+    // The elements of the surname's characters as the surname is read; empty where the
+    // surname-reading table has none, and the cache's element stands.
+    std::array<std::string, 2> surname_elements_;
 };
 
 }  // namespace langyue

@@ -21,8 +21,8 @@ QueryCursor query_number(int number) {
 }
 
 QueryCursor query_pattern(const std::string& pattern) {
-    static const std::string statement = gbk("select * from LM_三才配置 where 三才=\"");
-    return name_database().query(statement + pattern + "\"");
+    static const std::string statement = gbk("select * from LM_三才配置 where 三才=?");
+    return name_database().query_with(statement, pattern);
 }
 
 int pattern_index(Element heaven, Element person, Element earth) {

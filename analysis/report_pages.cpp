@@ -10,6 +10,7 @@
 #include "db/name_database.h"
 #include "db/table_definitions.h"
 #include "text/gbk.h"
+#include "text/html_escape.h"
 
 namespace langyue {
 namespace {
@@ -35,6 +36,11 @@ public:
     PageFiller& set(const std::string& placeholder_utf8, const std::string& value_gbk) {
         replace_placeholder(page_, placeholder_gbk(placeholder_utf8), value_gbk);
         return *this;
+    }
+    // For text that came from the user rather than from the database (whose texts carry
+    // their own markup such as <BR>): shown as text, never read as markup.
+    PageFiller& set_text(const std::string& placeholder_utf8, const std::string& value_gbk) {
+        return set(placeholder_utf8, html_escape(value_gbk));
     }
     // Like set, but an empty value leaves out the whole paragraph holding the placeholder
     // (heading included): a section with nothing known is not shown at all.
@@ -105,7 +111,24 @@ void replace_placeholder(std::string& page, const std::string& placeholder,
     }
 }
 
-std::string fill_name_report(const NameAnalysis& analysis, const std::string& citation) {
+std::string girls_number_note(const NameAnalysis& analysis) {
+    if (analysis.sex != NameSex::kGirl) return {};
+    const FiveGrids& g = analysis.grids;
+    const std::pair<const char*, int> grids[] = {
+        {"人格", g.person}, {"地格", g.earth}, {"总格", g.total}, {"外格", g.outer}};
+    std::string found;
+    for (const auto& [name, number] : grids) {
+        if (number != 21 && number != 23 && number != 28 && number != 33) continue;
+        found += (found.empty() ? "" : "、") + std::string(name) + std::to_string(number);
+    }
+    if (found.empty()) return {};
+    return gbk("<br>&nbsp;&nbsp;女孩用名提示：按传统说法，21、23、28、33这几个数不宜用于女孩的名字"
+               "（旧说21、23、33为首领之数，刚强过甚，28多离别之叹）。本名的" +
+               found + "正在其中，可斟酌选用。");
+}
+
+std::string fill_name_report(const NameAnalysis& analysis, const std::string& citation,
+                             const std::string& chart_line) {
     PageFiller page(report_template());
     page.set("{诗句出处}", citation.empty() ? std::string()
                                             : gbk("<p class=\"title\">") + citation + "</p>");
@@ -119,7 +142,7 @@ std::string fill_name_report(const NameAnalysis& analysis, const std::string& ci
             const SlotFacts& slot = analysis.slot_facts[first + i];
             switch (field) {
                 case 0:
-                    return characters[i];
+                    return html_escape(characters[i]);
                 case 1:
                     return slot.traditional_form;
                 case 2:
@@ -181,15 +204,19 @@ std::string fill_name_report(const NameAnalysis& analysis, const std::string& ci
         .set("{人际关系}", talent.relationships)
         .set("{性格}", talent.character)
         .set("{总分建议}", analysis.advice)
-        .set("{评分总分}", number_text(analysis.shown_score()));
+        .set("{女孩用名提示}", girls_number_note(analysis))
+        .set("{评分总分}", number_text(analysis.shown_score()))
+        .set("{八字喜用神}", chart_line.empty() ? std::string()
+                                                : gbk("<p class=\"chart\"><b>八字喜用神：</b>") +
+                                                      chart_line + "</p>");
     return page.take();
 }
 
 std::string fill_character_page(const std::string& character) {
     QueryCursor row =
-        name_database().query(gbk("select * from LM_CNWord where 汉字=\"") + character + "\"");
+        name_database().query_with(gbk("select * from LM_CNWord where 汉字=?"), character);
     return PageFiller(character_template())
-        .set("{汉字}", character)
+        .set_text("{汉字}", character)
         .set("{拼音}", row.column_text(cnword::kPinyin2))
         .set("{简体笔划}", row.column_text(cnword::kSimplifiedStrokes))
         .set("{部首}", row.column_text(cnword::kRadical))
@@ -206,9 +233,9 @@ bool write_character_page(const std::string& character, int position) {
 
 std::string fill_surname_page(const std::string& surname) {
     QueryCursor row =
-        name_database().query(gbk("select * from LM_百家姓 where 姓=\"") + surname + "\"");
+        name_database().query_with(gbk("select * from LM_百家姓 where 姓=?"), surname);
     return PageFiller(surname_template())
-        .set("{姓氏}", surname)
+        .set_text("{姓氏}", surname)
         .set_section("{姓氏起源}", row.column_text(2))
         .set_section("{聚集地}", row.column_text(3))
         .set_section("{历史名人}", row.column_text(4))

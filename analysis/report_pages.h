@@ -18,10 +18,18 @@ void replace_placeholder(std::string& page, const std::string& placeholder,
 void remove_paragraphs_holding(std::string& page, const std::string& placeholder);
 
 // The name report of an analysis (GBK page text). A name taken from a classic text opens with
-// the citation of its line (出自李白《静夜思》：“…”); other names pass none.
-// A judged name (NameAnalysis::judgement) gets a section 名字品评 under the numerology note:
-// the verdict, the quality and the reasons.
-std::string fill_name_report(const NameAnalysis& analysis, const std::string& citation = {});
+// the citation of its line (出自李白《静夜思》：“…”); other names pass none. chart_line (GBK):
+// the sentence on how the name meets the birth chart's 喜用神 (favourable_match_text), shown
+// under the character table; empty leaves that place empty. A judged name
+// (NameAnalysis::judgement) gets a section 名字品评 under the numerology note: the verdict,
+// the quality and the reasons.
+std::string fill_name_report(const NameAnalysis& analysis, const std::string& citation = {},
+                             const std::string& chart_line = {});
+
+// The traditional note of a girl's report: the grid numbers 21, 23, 28 and 33 are held not to
+// suit girls' names. Names the grids (person, earth, total, outer; the heaven grid is the
+// surname's alone) that hold one; empty for a boy, an unknown sex, or when none does.
+std::string girls_number_note(const NameAnalysis& analysis);
 
 // The character page of one character, from its first LM_CNWord row (used unchanged; a
 // character without a row gets a page with empty fields).

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "text/split_characters.h"
+
 namespace langyue {
 namespace {
 
@@ -25,7 +27,7 @@ bool section_name(std::string_view line, std::string_view& name) {
     if (line.empty() || line.front() != '[') return false;
     for (size_t i = 1; i < line.size(); ++i) {
         const auto byte = static_cast<unsigned char>(line[i]);
-        if (byte >= 0x81 && i + 1 < line.size()) {
+        if (is_gbk_lead_byte(byte) && i + 1 < line.size()) {
             ++i;
         } else if (line[i] == ']') {
             name = trim_blanks(line.substr(1, i - 1));
@@ -48,13 +50,27 @@ bool key_and_value(std::string_view line, std::string_view& key, std::string_vie
 
 }  // namespace
 
-bool IniFile::load(const std::string& path) {
+IniLoad IniFile::load(const std::string& path) {
     lines_.clear();
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::error_code error;
+    const auto status = std::filesystem::status(path, error);  // follows a link
+    if (status.type() == std::filesystem::file_type::not_found) return IniLoad::kMissing;
+    if (error) return IniLoad::kUnreadable;
+    if (status.type() != std::filesystem::file_type::regular) return IniLoad::kNotAFile;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (error) return IniLoad::kUnreadable;
+    if (size > kIniSizeLimit) return IniLoad::kTooLarge;
+    // Plain reads, no stream exceptions: a read error is a value, never an abort.
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) return IniLoad::kUnreadable;
+    std::string text(static_cast<size_t>(size), '\0');
+    const size_t got = std::fread(text.data(), 1, text.size(), file);
+    const bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    if (failed) return IniLoad::kUnreadable;
+    text.resize(got);
     parse(text);
-    return true;
+    return IniLoad::kLoaded;
 }
 
 void IniFile::parse(std::string_view text) {
@@ -142,17 +158,23 @@ bool IniFile::save(const std::string& path) const { return replace_file_contents
 
 bool replace_file_contents(const std::string& path, std::string_view bytes) {
     std::error_code error;
-    const std::filesystem::path target(path);
+    std::filesystem::path target(path);
+    // A link is followed: replacing it by a plain file would cut it from where it pointed.
+    if (std::filesystem::is_symlink(target, error)) {
+        const std::filesystem::path resolved = std::filesystem::weakly_canonical(target, error);
+        if (error) return false;
+        target = resolved;
+    }
     if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), error);
 
-    const std::string temporary = path + ".tmp";
+    const std::string temporary = target.string() + ".tmp";
     std::FILE* file = std::fopen(temporary.c_str(), "wb");
     if (file == nullptr) return false;
     bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
     written = std::fflush(file) == 0 && written;
     written = fsync(fileno(file)) == 0 && written;
     written = std::fclose(file) == 0 && written;
-    if (!written || std::rename(temporary.c_str(), path.c_str()) != 0) {
+    if (!written || std::rename(temporary.c_str(), target.c_str()) != 0) {
         std::remove(temporary.c_str());
         return false;
     }

@@ -3,16 +3,29 @@
 // program goes through this class instead.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace langyue {
 
+// How reading a file went. Anything but kLoaded leaves the INI empty.
+enum class IniLoad {
+    kLoaded,
+    kMissing,       // no such file: the first run
+    kNotAFile,      // a folder, a pipe, a device: never opened, so it cannot hang or abort
+    kTooLarge,      // more than kIniSizeLimit bytes
+    kUnreadable,    // there, but could not be read (permissions, I/O error)
+};
+
+// A settings file is a few kilobytes; thousands of records are still far below this.
+constexpr std::uintmax_t kIniSizeLimit = 64u << 20;
+
 class IniFile {
 public:
-    // Reads the whole file; a missing or unreadable file gives an empty INI (false).
-    bool load(const std::string& path);
+    // Reads the whole file, following a symbolic link; only a regular file is read.
+    IniLoad load(const std::string& path);
     // Parses INI text held in memory (lines end with CR LF or LF).
     void parse(std::string_view text);
 
@@ -44,6 +57,7 @@ private:
 };
 
 // Writes bytes to `path` through a temporary file and a rename; false leaves `path` as it was.
+// A `path` that is a symbolic link has its target replaced, so the link stays a link.
 bool replace_file_contents(const std::string& path, std::string_view bytes);
 
 }  // namespace langyue

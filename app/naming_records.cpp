@@ -1,11 +1,64 @@
 #include "app/naming_records.h"
 
+#include "text/split_characters.h"
+
 namespace langyue {
 namespace {
 
 constexpr std::string_view kLineBreak = "\r\n";
 
-bool starts_double_byte(char byte) { return static_cast<unsigned char>(byte) >= 0x81; }
+// The bytes the value's format gives a meaning, and how a text's own copy is written.
+constexpr std::pair<char, std::string_view> kEscapes[] = {
+    {'%', "%25"}, {';', "%3B"}, {'|', "%7C"}, {' ', "%20"}};
+
+bool starts_double_byte(char byte) { return is_gbk_lead_byte(static_cast<unsigned char>(byte)); }
+
+// Steps character by character, so the second byte of a GBK character (which may be "|") is
+// never taken for a separator.
+std::string escape_separators(std::string_view text) {
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (starts_double_byte(text[i]) && i + 1 < text.size()) {
+            escaped.append(text.substr(i, 2));
+            ++i;
+            continue;
+        }
+        std::string_view replacement;
+        for (const auto& [byte, escape] : kEscapes) {
+            if (text[i] == byte) replacement = escape;
+        }
+        if (replacement.empty()) {
+            escaped += text[i];
+        } else {
+            escaped.append(replacement);
+        }
+    }
+    return escaped;
+}
+
+std::string unescape_separators(std::string_view text) {
+    std::string plain;
+    plain.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (starts_double_byte(text[i]) && i + 1 < text.size()) {
+            plain.append(text.substr(i, 2));
+            ++i;
+            continue;
+        }
+        bool undone = false;
+        for (const auto& [byte, escape] : kEscapes) {
+            if (text.substr(i, 3) == escape) {
+                plain += byte;
+                i += 2;
+                undone = true;
+                break;
+            }
+        }
+        if (!undone) plain += text[i];
+    }
+    return plain;
+}
 
 }  // namespace
 
@@ -66,8 +119,10 @@ std::pair<std::string, std::string> split_record_name(std::string_view name_colu
 std::string encode_naming_records(const std::vector<NamingRecord>& records) {
     std::string value;
     for (const NamingRecord& record : records) {
-        value.append(replace_text(record.name, kLineBreak, " "));
-        for (const std::string& column : record.columns) value.append(";").append(column);
+        value.append(replace_text(escape_separators(record.name), kLineBreak, " "));
+        for (const std::string& column : record.columns) {
+            value.append(";").append(escape_separators(column));
+        }
         value.append("|");
     }
     return value;
@@ -76,8 +131,7 @@ std::string encode_naming_records(const std::vector<NamingRecord>& records) {
 std::vector<NamingRecord> decode_naming_records(std::string_view value) {
     std::vector<NamingRecord> records;
     if (value.empty()) return records;
-    const std::string restored = replace_text(value, " ", kLineBreak);
-    const std::vector<std::string> pieces = split_at_delimiter(restored, '|');
+    const std::vector<std::string> pieces = split_at_delimiter(value, '|');
     records.reserve(pieces.size());
     for (const std::string& piece : pieces) {
         // Nothing after the "|" closing the last record, nor between two "|" of an edited
@@ -85,9 +139,11 @@ std::vector<NamingRecord> decode_naming_records(std::string_view value) {
         if (piece.empty()) continue;
         const std::vector<std::string> fields = split_at_delimiter(piece, ';');
         NamingRecord record;
-        record.name = fields[0];
+        record.name = unescape_separators(replace_text(fields[0], " ", kLineBreak));
         for (size_t column = 0; column < record.columns.size(); ++column) {
-            if (column + 1 < fields.size()) record.columns[column] = fields[column + 1];
+            if (column + 1 < fields.size()) {
+                record.columns[column] = unescape_separators(fields[column + 1]);
+            }
         }
         records.push_back(std::move(record));
     }

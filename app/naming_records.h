@@ -39,12 +39,15 @@ bool record_name_matches(std::string_view name_column, std::string_view surname,
 std::pair<std::string, std::string> split_record_name(std::string_view name_column);
 
 // The settings value: for each record its name with CR LF turned into one blank, then the six
-// columns each after ";", the record closed by "|". No records give empty text.
+// columns each after ";", the record closed by "|". The texts' own "%", ";", "|" and blanks
+// are written as %25, %3B, %7C and %20, so a surname typed with a blank or a "|" comes back
+// as it went. No records give empty text.
 std::string encode_naming_records(const std::vector<NamingRecord>& records);
 
 // The reverse: blanks become CR LF, records are cut at "|" (a trailing "|", an empty value and
 // an empty piece between two "|" give no record), fields at ";" (the first seven kept, missing
-// ones empty).
+// ones empty), then the four escapes are undone; a "%" starting none of them stays as it is,
+// so values written before the escapes existed read as before.
 std::vector<NamingRecord> decode_naming_records(std::string_view value);
 
 }  // namespace langyue

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <climits>
+#include <filesystem>
 
 #include "app/ini_file.h"
 #include "text/gbk.h"
@@ -42,9 +43,42 @@ int text_to_number(const std::string& text) {
     return static_cast<int>(negative ? -value : value);
 }
 
-SavedSettings read_settings(const std::string& path) {
+namespace {
+
+// The message for a settings file that could not be read, and the file set aside when it is
+// no file at all or too large to be one.
+std::string settings_problem(const std::string& path, IniLoad outcome) {
+    const char* cause = nullptr;
+    switch (outcome) {
+        case IniLoad::kLoaded:
+        case IniLoad::kMissing:
+            return {};
+        case IniLoad::kNotAFile:
+            cause = "不是普通文件";
+            break;
+        case IniLoad::kTooLarge:
+            cause = "太大";
+            break;
+        case IniLoad::kUnreadable:
+            cause = "无法读取";
+            break;
+    }
+    std::string message = gbk("设置文件") + utf8_to_gbk(path) + gbk(cause);
+    if (outcome == IniLoad::kUnreadable) return message + gbk("，本次使用默认设置。");
+    const std::string aside = path + ".bad";
+    std::error_code error;
+    std::filesystem::remove_all(aside, error);
+    std::filesystem::rename(path, aside, error);
+    if (error) return message + gbk("，本次使用默认设置，设置无法保存。");
+    return message + gbk("，已改名为") + utf8_to_gbk(aside) + gbk("，本次使用默认设置。");
+}
+
+}  // namespace
+
+SavedSettings read_settings(const std::string& path, std::string* problem) {
     IniFile file;
-    file.load(path);
+    const std::string said = settings_problem(path, file.load(path));
+    if (problem != nullptr) *problem = said;
     const SettingsKeys& k = keys();
     SavedSettings settings;
     settings.surname = file.value(k.section, k.surname);
@@ -61,7 +95,8 @@ SavedSettings read_settings(const std::string& path) {
 
 bool write_settings(const std::string& path, const SavedSettings& settings) {
     IniFile file;
-    file.load(path);
+    const IniLoad outcome = file.load(path);
+    if (outcome != IniLoad::kLoaded && outcome != IniLoad::kMissing) return false;
     const SettingsKeys& k = keys();
     file.set_value(k.section, k.surname, settings.surname);
     file.set_value(k.section, k.sex, std::to_string(settings.sex_index));

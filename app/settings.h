@@ -26,13 +26,19 @@ struct SavedSettings {
 int text_to_number(const std::string& text);
 
 // Reads the settings file. A missing file, section or key gives the first-run values: empty
-// texts, index 0 in both lists, the name filter on and no records. Values are read whole,
-// however long.
-SavedSettings read_settings(const std::string& path);
+// texts, index 0 in both lists, the name filter on
+// and no records. Values are read whole, however long.
+// A path that is there but is no readable regular file (a folder, a pipe, a device, a file
+// too large) never stops the start: it is renamed to path + ".bad" where it can be, so the
+// next save makes a fresh file, and `problem` (when given) receives a message naming the file
+// and the cause (GBK). An empty `problem` means the file was read or was missing.
+SavedSettings read_settings(const std::string& path, std::string* problem = nullptr);
 
 // Writes the seven inputs, then the records, into section "设置" in that key order, keeping
 // every other section and key of the file. The file is replaced in one step, so a failed
-// write leaves the earlier file whole. False when it could not be written.
+// write leaves the earlier file whole. A file that is there but cannot be read is not
+// overwritten (its other sections would be lost). A symbolic link is followed. False when it
+// could not be written.
 bool write_settings(const std::string& path, const SavedSettings& settings);
 
 }  // namespace langyue

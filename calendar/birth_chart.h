@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "calendar/chart_balance.h"
 #include "calendar/chinese_calendar.h"
 
 namespace langyue {
@@ -36,6 +37,10 @@ struct ChartTexts {
     std::string chart;          // 编辑框_八字信息: five paragraphs, then the zodiac advice
     std::string five_elements;  // 八字五行标签: the eight elements, each followed by a comma
     std::string missing_elements;  // 缺五行标签: for example "金", empty when none is missing
+    // The balance of the chart shown below the chart text (nothing without pillars) and its
+    // text (GBK, lines ending in CR LF, opening with a blank line; empty without pillars).
+    std::optional<ChartBalance> balance;
+    std::string balance_text;
 };
 
 // Charts the date given by four decimal combo texts, updating `chart`:
@@ -45,9 +50,14 @@ struct ChartTexts {
 //   八字五行：水,火,木,木,火,土,火,火, ( 五行缺：金 )
 //   五行纳音：长流水  大溪水  天河水  天河水
 // each paragraph ending in "\r\n\r\n", followed by the zodiac advice of the year pillar.
-// A date without a lunar date (one that does not exist) has the lunar paragraph
-// "农历日期：" alone.
+// A date that does not exist (2-30) or lies outside the calendar's tables gives the date
+// paragraph and a paragraph saying so, no elements, and leaves `chart` as it was.
+// Options: under ZiConvention::kDayChangesAtMidnight a birth from 23:00 keeps its day's day
+// pillar; with the hour unknown the hour is left out of every paragraph (the date reads
+// "2013年2月10日（时辰不详）", the hour pillar "时辰不详", and the elements and nayin are
+// those of three pillars). The default options give the chart text described above.
 ChartTexts compute_birth_chart(BirthChart& chart, std::string_view year, std::string_view month,
-                               std::string_view day, std::string_view hour);
+                               std::string_view day, std::string_view hour,
+                               const ChartOptions& options = {});
 
 }  // namespace langyue

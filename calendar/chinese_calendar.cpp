@@ -8,6 +8,7 @@
 #include "calendar/astronomical_tables.h"
 #include "calendar/civil_days.h"
 #include "text/gbk.h"
+#include "text/split_characters.h"
 
 namespace langyue {
 namespace {
@@ -308,7 +309,7 @@ std::string lunar_date_text(const DateTime& moment, std::string_view pattern) {
     std::string text;
     for (std::size_t i = 0; i < pattern.size(); ++i) {
         const unsigned char byte = static_cast<unsigned char>(pattern[i]);
-        if (byte >= 0x81 && i + 1 < pattern.size()) {
+        if (is_gbk_lead_byte(byte) && i + 1 < pattern.size()) {
             // A two-byte character is copied whole, so a trail byte is never read as a code.
             text += pattern.substr(i, 2);
             ++i;

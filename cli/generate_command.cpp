@@ -11,8 +11,10 @@
 #include <cstdio>
 #include <algorithm>
 #include <map>
+#include <optional>
 
 #include "analysis/element.h"
+#include "analysis/name_input.h"
 #include "cli/command_registry.h"
 #include "cli/names_from_lines_command.h"
 #include "generation/english_names.h"
@@ -47,6 +49,15 @@ int usage_error(const std::string& why) {
     return 2;
 }
 
+// An option holding a name part, through the window's checks: the text as GBK, or nothing
+// after the window's message (a usage error).
+std::optional<std::string> checked_option(const std::string& value, NamePart part) {
+    const NameInputCheck check = check_name_input(value, part);
+    if (check.accepted()) return check.text;
+    usage_error(gbk_to_utf8(check.error));
+    return std::nullopt;
+}
+
 // Ticks the elements named in `value` (UTF-8) for one master; false for another character.
 bool tick_elements(const std::string& value, ElementBoxes& boxes, ElementBoxes::Master master) {
     boxes.master_checked[master] = true;
@@ -64,7 +75,12 @@ bool tick_elements(const std::string& value, ElementBoxes& boxes, ElementBoxes::
 int read_character_mode_options(std::map<std::string, std::string>& options,
                                 GenerationInputs& inputs) {
     if (options.count("--chars")) {
-        const std::string text = utf8_to_gbk(options["--chars"]);
+        // Characters without a GBK form are left out, and said, as the window says them.
+        const GbkConversion converted = utf8_to_gbk_noting_dropped(options["--chars"]);
+        if (!converted.dropped.empty())
+            std::fprintf(stderr, "%s\n",
+                         gbk_to_utf8(dropped_characters_message(converted.dropped)).c_str());
+        const std::string& text = converted.gbk;
         inputs.combination_text = text;
         inputs.poem_characters = split_characters(text);
     }
@@ -80,7 +96,9 @@ int read_character_mode_options(std::map<std::string, std::string>& options,
     }
     if (inputs.mode != GenerationMode::kEnglish) return 0;
     if (!options.count("--given")) return usage_error("missing --given");
-    inputs.english.given_name = utf8_to_gbk(options["--given"]);
+    const std::optional<std::string> given = checked_option(options["--given"], NamePart::kGivenName);
+    if (!given) return 2;
+    inputs.english.given_name = *given;
     const std::map<std::string, int> genders = {{"男性化", 1}, {"女性化", 2}, {"中性化", 3}};
     if (options.count("--gender")) {
         const auto gender = genders.find(options["--gender"]);
@@ -130,8 +148,13 @@ int run_generate(const std::vector<std::string>& args) {
         options[args[i]] = args[i + 1];
     }
     if (!options.count("--surname")) return usage_error("missing --surname");
-    inputs.surname = utf8_to_gbk(options["--surname"]);
-    if (options.count("--sex")) inputs.sex = utf8_to_gbk(options["--sex"]);
+    const std::optional<std::string> surname = checked_option(options["--surname"], NamePart::kSurname);
+    if (!surname) return 2;
+    inputs.surname = *surname;
+    if (options.count("--sex")) {
+        if (options["--sex"] != "男" && options["--sex"] != "女") return usage_error("--sex takes 男 or 女");
+        inputs.sex = utf8_to_gbk(options["--sex"]);
+    }
     if (options.count("--filter")) {
         if (options["--filter"] != "on" && options["--filter"] != "off") {
             return usage_error("--filter takes on or off");
@@ -150,11 +173,15 @@ int run_generate(const std::vector<std::string>& args) {
     using State = GenerationCharacterSetting::State;
     if (options.count("--second")) {
         inputs.generation_character.state = State::kSecondFixed;
-        inputs.generation_character.second_character = utf8_to_gbk(options["--second"]);
+        const auto character = checked_option(options["--second"], NamePart::kGenerationCharacter);
+        if (!character) return 2;
+        inputs.generation_character.second_character = *character;
     }
     if (options.count("--third")) {
         inputs.generation_character.state = State::kThirdFixed;
-        inputs.generation_character.third_character = utf8_to_gbk(options["--third"]);
+        const auto character = checked_option(options["--third"], NamePart::kGenerationCharacter);
+        if (!character) return 2;
+        inputs.generation_character.third_character = *character;
     }
     const std::pair<const char*, ElementBoxes::Master> element_options[] = {
         {"--second-place", ElementBoxes::kSecondPlace},
@@ -174,16 +201,20 @@ int run_generate(const std::vector<std::string>& args) {
         }
     }
     if (options.count("--seed")) {
-        try {
-            inputs.seed = std::stoull(options["--seed"]);
-        } catch (...) {
-            return usage_error("--seed takes a number");
-        }
+        const std::string& seed = options["--seed"];
+        const bool digits = !seed.empty() && seed.size() <= 19 &&
+                            std::all_of(seed.begin(), seed.end(), [](char c) { return c >= '0' && c <= '9'; });
+        if (!digits) return usage_error("--seed takes a number from 0 to 9999999999999999999");
+        inputs.seed = std::stoull(seed);
     }
 
     if (const int error = read_character_mode_options(options, inputs)) return error;
 
     if (inputs.mode != GenerationMode::kClassic && !load_database_beside_executable()) return 2;
+    // A surname outside the surname list is used as typed, and said (once the list is open).
+    const std::string note = check_name_input(options["--surname"], NamePart::kSurname).note;
+    if (inputs.mode != GenerationMode::kClassic && !note.empty())
+        std::fprintf(stderr, "%s\n", gbk_to_utf8(note).c_str());
     CliSink sink;
     RunControl control;
     generation_run(inputs, sink, control);

@@ -1,5 +1,7 @@
 // langyue-cli score <surname> <given> [--report FILE]
 // langyue-cli score - [--report FILE]      pairs "<surname> <given>" from standard input
+// Exit 0 when every name was scored, 1 when a name was refused (the reason on standard error),
+// 2 for a usage error or a missing database.
 //
 // One tab-separated line per name: full name, simplified total, 总格, element string, the five
 // grids (天格,人格,地格,总格,外格), the three-talent pattern, the score as shown, and the six
@@ -10,10 +12,11 @@
 
 #include "analysis/judge_typed_name.h"
 #include "analysis/name_analysis.h"
+#include "analysis/name_input.h"
 #include "analysis/report_pages.h"
 #include "cli/command_registry.h"
+#include "text/bounded_line.h"
 #include "text/gbk.h"
-#include "text/split_characters.h"
 
 namespace langyue::cli {
 namespace {
@@ -39,18 +42,23 @@ std::string score_line(const std::string& surname, const std::string& given,
                 "\t");
 }
 
-// Scores one name; false (with a message) when a part is empty, blank or has no GBK form.
+// Writes a GBK message to standard error as UTF-8, one line.
+void complain(const std::string& message_gbk) {
+    std::fprintf(stderr, "langyue-cli score: %s\n", gbk_to_utf8(message_gbk).c_str());
+}
+
+// Scores one name; false, with the window's message on standard error, when the shared name
+// checks refuse a part (empty, not Chinese, too long, no GBK form). A surname outside the
+// surname list is scored, and noted on standard error.
 bool score_one(const std::string& surname_utf8, const std::string& given_utf8,
                NameAnalysis& analysis) {
-    const std::string surname = utf8_to_gbk(surname_utf8);
-    const std::string given = utf8_to_gbk(given_utf8);
-    if (split_characters(surname).empty() || split_characters(given).empty()) {
-        std::fprintf(stderr, "langyue-cli score: surname and given name must not be empty: '%s' '%s'\n",
-                     surname_utf8.c_str(), given_utf8.c_str());
-        return false;
-    }
-    const int score = analyse_name(surname, given, analysis);
-    std::printf("%s\n", score_line(surname, given, analysis, score).c_str());
+    const NameInputCheck surname = check_name_input(surname_utf8, NamePart::kSurname);
+    if (!surname.accepted()) return complain(surname.error), false;
+    const NameInputCheck given = check_name_input(given_utf8, NamePart::kGivenName);
+    if (!given.accepted()) return complain(given.error), false;
+    if (!surname.note.empty()) complain(surname.note);
+    const int score = analyse_name(surname.text, given.text, analysis);
+    std::printf("%s\n", score_line(surname.text, given.text, analysis, score).c_str());
     return true;
 }
 
@@ -77,8 +85,16 @@ int run_score(const std::vector<std::string>& args) {
     bool any_scored = false;
     if (batch) {
         std::string line;
-        while (std::getline(std::cin, line)) {
-            if (!line.empty() && line.back() == '\r') line.pop_back();
+        long number = 0;
+        for (LineRead read; (read = read_bounded_line(std::cin, line)) != LineRead::kEnd;) {
+            ++number;
+            if (read == LineRead::kTooLong) {
+                // Not echoed: the line may be megabytes long.
+                std::fprintf(stderr, "langyue-cli score: line %ld is longer than %zu bytes, skipped\n",
+                             number, kLineLimit);
+                all_scored = false;
+                continue;
+            }
             std::istringstream fields(line);
             std::string surname, given, extra;
             fields >> surname >> given;
@@ -106,7 +122,7 @@ int run_score(const std::vector<std::string>& args) {
         std::fprintf(stderr, "langyue-cli score: cannot write %s\n", report.c_str());
         return 2;
     }
-    return all_scored ? 0 : 2;
+    return all_scored ? 0 : 1;  // a refused name is the user's input, not a usage error
 }
 
 const CommandRegistration score("score", "score <surname> <given> | score - [--report FILE]",

@@ -115,6 +115,12 @@ QueryCursor NameDatabase::prepare(const std::string& statement) {
     return QueryCursor(prepared);
 }
 
+QueryCursor NameDatabase::query_with(const std::string& statement, const std::string& value) {
+    QueryCursor cursor = prepare(statement);
+    cursor.run_with(value);
+    return cursor;
+}
+
 std::string NameDatabase::create_statement(const std::string& table,
                                            const std::vector<FieldDef>& fields) {
     std::string statement = "create table " + table;
@@ -138,7 +144,21 @@ bool NameDatabase::create_table(const std::string& table, const std::vector<Fiel
 
 bool NameDatabase::attach(const std::string& path, const std::string& schema,
                           std::string& error) {
-    return exec("Attach Database '" + path + "' as " + schema, error);
+    error.clear();
+    std::shared_lock lock(use_);
+    sqlite3* connection = connection_.load();
+    if (connection == nullptr) return false;
+    const std::string statement = "ATTACH DATABASE ? AS " + schema;
+    sqlite3_stmt* prepared = nullptr;
+    if (sqlite3_prepare_v2(connection, statement.c_str(), -1, &prepared, nullptr) != SQLITE_OK) {
+        error = utf8_to_gbk(sqlite3_errmsg(connection));
+        return false;
+    }
+    sqlite3_bind_text(prepared, 1, path.data(), static_cast<int>(path.size()), SQLITE_TRANSIENT);
+    const bool attached = sqlite3_step(prepared) == SQLITE_DONE;
+    if (!attached) error = utf8_to_gbk(sqlite3_errmsg(connection));
+    sqlite3_finalize(prepared);
+    return attached;
 }
 
 bool NameDatabase::detach(const std::string& schema, std::string& error) {

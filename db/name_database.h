@@ -88,9 +88,16 @@ public:
     QueryCursor query(const std::string& statement);
     // Prepares a query with one "?" for QueryCursor::run_with, without running it.
     QueryCursor prepare(const std::string& statement);
+    // Prepares a query with one "?", binds `value` (GBK) to it and steps once. Text a user
+    // typed or a file held goes in this way, never pasted into the statement, so a quote in
+    // it is only a quote.
+    QueryCursor query_with(const std::string& statement, const std::string& value);
 
     bool create_table(const std::string& table, const std::vector<FieldDef>& fields,
                       std::string& error);
+    // Attaches a database file. `path` is the file system's own bytes (UTF-8 on this system),
+    // bound as a value: quotes, letters GBK lacks and emoji in folder names all work.
+    // `error` receives the engine's message (GBK).
     bool attach(const std::string& path, const std::string& schema, std::string& error);
     bool detach(const std::string& schema, std::string& error);
     bool begin();

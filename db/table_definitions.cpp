@@ -49,6 +49,9 @@ std::vector<TableDef> make_tables() {
         {gbk("LM_算命风水"), article},
         {gbk("LM_百家姓"),
          fields({"Id:I:10", "姓:V:8", "姓氏起源:V:1000", "聚集地:V:1000", "历史名人:V:1000"})},
+        // Beside the surname table: the reading each surname has as a surname, and the
+        // element that reading gives each of its characters.
+        {gbk("LM_姓氏读音"), fields({"姓氏:V:8", "读音:V:40", "五行属性:V:4"})},
     };
 }
 

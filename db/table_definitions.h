@@ -1,4 +1,4 @@
-// The nine tables of the name database: names and columns in their binding order.
+// The ten tables of the name database: names and columns in their binding order.
 // Readers fetch columns by position, and the copy from the file is positional too.
 #pragma once
 
@@ -15,7 +15,7 @@ struct TableDef {
 };
 
 // The tables in load order: LM_CNWord, LM_三才配置, LM_八一灵动数, LM_EName, LM_Poet,
-// LM_全唐诗, LM_育儿百科, LM_算命风水, LM_百家姓. Converted to GBK once.
+// LM_全唐诗, LM_育儿百科, LM_算命风水, LM_百家姓, LM_姓氏读音. Converted to GBK once.
 const std::vector<TableDef>& name_tables();
 
 // The tables of the name judgement, beside the nine: 名字用字 (each pool and list character's

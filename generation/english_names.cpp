@@ -29,7 +29,7 @@ std::string english_initial_map(const std::string& pinyin_initial) {
 
 std::string pinyin_initial_of(const std::string& character) {
     QueryCursor row =
-        name_database().query(gbk("select * from LM_CNWord where 汉字=") + "\"" + character + "\"");
+        name_database().query_with(gbk("select * from LM_CNWord where 汉字=?"), character);
     std::string initial = row.column_text(cnword::kInitial);
     std::transform(initial.begin(), initial.end(), initial.begin(), [](char c) {
         return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
@@ -85,7 +85,20 @@ std::string english_list_text(const std::vector<EnglishNameRow>& rows) {
 }
 
 std::string pronunciation_page_address(const std::string& name) {
-    return std::string(kEnglishDictionaryAddress) + name;
+    static const char* const kHex = "0123456789ABCDEF";
+    std::string address = kEnglishDictionaryAddress;
+    for (const char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+            c == '-' || c == '.' || c == '_' || c == '~') {
+            address += c;
+        } else {
+            address += '%';
+            address += kHex[byte >> 4];
+            address += kHex[byte & 15];
+        }
+    }
+    return address;
 }
 
 std::string pronunciation_link(const std::string& page) {

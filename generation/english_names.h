@@ -39,9 +39,10 @@ std::vector<EnglishNameRow> english_names(const EnglishNameInputs& inputs);
 // columns separated by four blanks, lines ended by CR LF (GBK).
 std::string english_list_text(const std::vector<EnglishNameRow>& rows);
 
-// The online dictionary's search page for a name: the address constant followed directly by
-// the name (query key wd, no further encoding).
-inline constexpr const char* kEnglishDictionaryAddress = "http://dict.baidu.com/s?wd=";
+// The online dictionary's search page for a name: the address constant (HTTPS) followed by
+// the name with every byte but letters, digits and "-._~" percent-encoded, so a name can add
+// no part of its own to the address.
+inline constexpr const char* kEnglishDictionaryAddress = "https://dict.baidu.com/s?wd=";
 std::string pronunciation_page_address(const std::string& name);
 
 // The pronunciation link of a dictionary page (GBK): the text after the first

@@ -202,14 +202,22 @@ void run_classic(Run& run) {
 // English mode: the list is filled here and no pool is built; the waiting window closes
 // after it.
 void run_english(Run& run) {
-    list_english_names(run.inputs.english, [&run](const EnglishNameRow& row) {
+    const int listed = list_english_names(run.inputs.english, [&run](const EnglishNameRow& row) {
         run.sink.english_row_added(row);
         run.yield();
     });
     run.close_waiting();
+    // An empty list says why rather than leave the user guessing.
+    if (listed == 0) run.show(no_english_names_message(), MessageIcon::kInformation);
 }
 
 }  // namespace
+
+const std::string& no_english_names_message() {
+    static const std::string text =
+        gbk("没有符合条件的英文名，请换一种风格或放宽字母个数的范围");
+    return text;
+}
 
 const std::string& missing_surname_message() {
     static const std::string text = gbk("请输入姓氏");

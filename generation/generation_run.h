@@ -10,6 +10,9 @@
 
 namespace langyue {
 
+// "没有符合条件的英文名…" (GBK), shown after an English run that listed nothing.
+const std::string& no_english_names_message();
+
 // "请输入姓氏", shown without an icon by a run started with an empty surname (GBK).
 const std::string& missing_surname_message();
 

@@ -6,7 +6,11 @@ void GenerationWorker::start(std::shared_ptr<RunControl> control,
                              std::function<void(RunControl&)> body) {
     cancel();
     control_ = std::move(control);
-    thread_ = std::thread([run = std::move(body), control = control_] { run(*control); });
+    running_ = std::make_shared<std::atomic<bool>>(true);
+    thread_ = std::thread([run = std::move(body), control = control_, running = running_] {
+        run(*control);
+        *running = false;
+    });
 }
 
 void GenerationWorker::cancel() {

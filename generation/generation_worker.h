@@ -3,6 +3,7 @@
 // button never leaves two runs side by side.
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -32,11 +33,15 @@ public:
     // Waits until the current run has ended by itself.
     void wait();
 
+    // Whether a run was started and has not ended yet (a paused run is still running).
+    bool running() const { return running_ && *running_; }
+
     // The current run's control; null before the first start.
     std::shared_ptr<RunControl> control() const { return control_; }
 
 private:
     std::shared_ptr<RunControl> control_;
+    std::shared_ptr<std::atomic<bool>> running_;
     std::thread thread_;
 };
 

@@ -1,5 +1,7 @@
 #include "generation/poetry_modes.h"
 
+#include <unordered_set>
+
 #include "analysis/character_facts.h"
 #include "analysis/readings.h"
 #include "generation/fill_result_list.h"
@@ -35,7 +37,18 @@ std::vector<std::string> combination_pool(const std::string& typed_text,
                                           const std::string& surname) {
     std::string text = typed_text;
     append_surname(text, surname);
-    return split_characters(gb2312_hanzi_filter(text));
+    std::vector<std::string> pool;
+    std::unordered_set<std::string> seen;
+    for (std::string& character : split_characters(gb2312_hanzi_filter(text))) {
+        if (seen.insert(character).second) pool.push_back(std::move(character));
+    }
+    return pool;
+}
+
+const std::string& combination_limit_message() {
+    static const std::string message =
+        gbk("组合的字太多，只用前" + std::to_string(kCombinationCharacterLimit) + "个不同的字组合");
+    return message;
 }
 
 std::vector<std::string> nickname_pool(const std::string& surname) {
@@ -82,6 +95,12 @@ CandidateList build_nickname_candidates(const std::vector<std::string>& pool,
     return list;
 }
 
+const std::string& no_combination_characters_message() {
+    static const std::string text =
+        gbk("组合框中没有可用的汉字（只取常用简体汉字，字母、数字和符号不算），请重新输入");
+    return text;
+}
+
 void run_character_mode(const GenerationInputs& in, GenerationSink& sink, YieldPoint& yield,
                         const std::function<void()>& close_waiting) {
     // The preparation of the mode.
@@ -93,8 +112,22 @@ void run_character_mode(const GenerationInputs& in, GenerationSink& sink, YieldP
         pool = poetry_pool(in.poem_characters, in.surname);
         list = ResultList::kPoetry;
     } else if (in.mode == GenerationMode::kCombination) {
+        // A box without one usable character (letters, digits, symbols, traditional forms)
+        // would give an empty list without a word: say why instead.
+        if (split_characters(gb2312_hanzi_filter(in.combination_text)).empty()) {
+            close_waiting();
+            sink.message({no_combination_characters_message(), gbk("提示"),
+                          MessageIcon::kInformation, MessageButtons::kOk});
+            return;
+        }
         pool = combination_pool(in.combination_text, in.surname);
         list = ResultList::kCombination;
+        if (pool.size() > kCombinationCharacterLimit) {
+            sink.message({combination_limit_message(), gbk("提示"), MessageIcon::kInformation,
+                          MessageButtons::kOk});
+            yield();
+            pool.resize(kCombinationCharacterLimit);
+        }
     } else {
         pool = nickname_pool(in.surname);
     }

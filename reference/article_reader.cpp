@@ -13,11 +13,12 @@ namespace {
 constexpr int kTitleColumn = 3;
 constexpr int kBodyColumn = 4;
 
-// "select * from LM_<table> where <column>="<value>"", the value put in as it is: a value
-// holding a double quote makes the statement fail, which reads as an empty result.
-std::string select_where(const std::string& table, const char* column_utf8,
+// "select * from LM_<table> where <column>=<value>", the value bound, never pasted in. The
+// table name comes from the program itself, never from a user.
+QueryCursor select_where(const std::string& table, const char* column_utf8,
                          const std::string& value) {
-    return "select * from LM_" + table + " where " + gbk(column_utf8) + "=\"" + value + "\"";
+    return name_database().query_with("select * from LM_" + table + " where " + gbk(column_utf8) + "=?",
+                                      value);
 }
 
 // The template file keeps one line per text line for editing; the page uses CR LF between
@@ -42,7 +43,7 @@ std::string crlf_template(std::string_view source) {
 }  // namespace
 
 std::vector<std::string> article_titles(const std::string& table, const std::string& category) {
-    QueryCursor row = name_database().query(select_where(table, "分类标题", category));
+    QueryCursor row = select_where(table, "分类标题", category);
     std::vector<std::string> titles;
     do titles.push_back(row.column_text(kTitleColumn));
     while (row.next_row());
@@ -59,7 +60,7 @@ const std::string& article_page_template() {
 std::string fill_article_page(const std::string& table, const std::string& title) {
     static const std::string title_placeholder = gbk("{文章标题}");
     static const std::string body_placeholder = gbk("{文章内容}");
-    QueryCursor row = name_database().query(select_where(table, "标题", title));
+    QueryCursor row = select_where(table, "标题", title);
     std::string page = article_page_template();
     replace_placeholder(page, title_placeholder, title);
     replace_placeholder(page, body_placeholder, row.column_text(kBodyColumn));

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -75,8 +77,11 @@ std::vector<std::string> CliOutput::rows() const {
 }
 
 CliOutput run_cli(const std::string& arguments, const std::string& input) {
+    char error_file[] = "/tmp/langyue-cli-stderr-XXXXXX";
+    const int error_fd = mkstemp(error_file);
+    if (error_fd >= 0) close(error_fd);
     const std::string command = std::string(LANGYUE_BUILD_DIR) + "/langyue-cli " + arguments +
-                                " 2>/dev/null" +
+                                " 2>" + error_file +
                                 (input.empty() ? "" : " <<'EOF'\n" + input + "EOF");
     CliOutput run;
     FILE* pipe = popen(command.c_str(), "r");
@@ -85,6 +90,8 @@ CliOutput run_cli(const std::string& arguments, const std::string& input) {
         run.text.append(buffer.data(), n);
     const int status = pclose(pipe);
     run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.errors = read_file(error_file);
+    std::remove(error_file);
     return run;
 }
 

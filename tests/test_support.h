@@ -42,13 +42,14 @@ void exec_sql(const std::string& utf8_statement);
 // What build/langyue-cli printed on standard output, and its exit code.
 struct CliOutput {
     std::string text;
+    std::string errors;  // what it wrote on standard error
     int exit_code = -1;
     long lines() const;
     // The lines after the first (an export's header), without their CR LF.
     std::vector<std::string> rows() const;
 };
 // Runs build/langyue-cli with shell-quoted arguments (UTF-8) and an optional standard input;
-// standard error is discarded.
+// standard error is kept apart in `errors`.
 CliOutput run_cli(const std::string& arguments, const std::string& input = "");
 
 // Every row a statement (UTF-8) finds in the real database file, read directly (not through

@@ -3,17 +3,29 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace langyue {
 
-// UTF-8 to GBK. A text that cannot be converted whole yields empty text, so that a
-// half-converted value never reaches a statement or a page.
+// A UTF-8 text in GBK, with the characters GBK has no form for (an emoji, a rare character
+// such as 𠀀) left out, one by one, rather than losing the whole text.
+struct GbkConversion {
+    std::string gbk;
+    std::vector<char32_t> dropped;  // code points left out, in the order met
+};
+GbkConversion utf8_to_gbk_noting_dropped(std::string_view utf8);
+
+// The same, for callers that need not say what was left out.
 std::string utf8_to_gbk(std::string_view utf8);
 
-// GBK to UTF-8, with the same all-or-nothing rule.
+// GBK to UTF-8; a byte sequence that is no GBK character is left out.
 std::string gbk_to_utf8(std::string_view gbk);
 
 // Short name for fixed Chinese texts written in the UTF-8 source files.
 inline std::string gbk(std::string_view utf8) { return utf8_to_gbk(utf8); }
+
+// What to tell the user about characters left out (GBK): how many, which (as U+XXXX, since
+// the message itself is GBK), and why. Empty when nothing was left out.
+std::string dropped_characters_message(const std::vector<char32_t>& dropped);
 
 }  // namespace langyue

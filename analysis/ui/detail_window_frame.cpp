@@ -8,6 +8,7 @@
 #include <QToolBar>
 
 #include "common/ui/control_names.h"
+#include "common/ui/html_view.h"
 
 namespace langyue {
 namespace {
@@ -60,11 +61,55 @@ DetailWindowFrame::DetailWindowFrame(QWidget* parent) : QWidget(parent, Qt::Wind
 
     move(50, 50);
     resize(876, 534);
+    update_history_buttons();
+}
+
+QAction* DetailWindowFrame::toolbar_action(int position) const {
+    const QList<QAction*> actions = toolbar_->actions();
+    return position >= 0 && position < actions.size() ? actions[position] : nullptr;
 }
 
 void DetailWindowFrame::toolbar_clicked(int position) {
-    if (position == kPrintPosition) print_current();
-    if (position == kExitPosition) close();
+    switch (position) {
+        case kHomePosition:
+            show_page(0);
+            page_visited(0);
+            break;
+        case kBackPosition: go_to(history_.back()); break;
+        case kForwardPosition: go_to(history_.forward()); break;
+        case kExportPosition:
+            if (HtmlView* view = shown_view()) view->export_page();
+            break;
+        case kPrintPosition: print_current(); break;
+        case kExitPosition: close(); break;
+        default: break;
+    }
+}
+
+void DetailWindowFrame::go_to(std::optional<int> page) {
+    if (page) {
+        replaying_ = true;
+        show_page(*page);
+        replaying_ = false;
+    }
+    update_history_buttons();
+}
+
+void DetailWindowFrame::page_visited(int page) {
+    if (replaying_) return;
+    history_.visit(page);
+    update_history_buttons();
+}
+
+void DetailWindowFrame::forget_pages() {
+    history_.clear();
+    update_history_buttons();
+}
+
+void DetailWindowFrame::update_history_buttons() {
+    if (QAction* back = toolbar_action(kBackPosition)) back->setEnabled(history_.can_go_back());
+    if (QAction* forward = toolbar_action(kForwardPosition))
+        forward->setEnabled(history_.can_go_forward());
 }
 
 void DetailWindowFrame::resizeEvent(QResizeEvent* event) {

@@ -33,6 +33,7 @@ NameDetailWindow::NameDetailWindow(QWidget* parent) : DetailWindowFrame(parent) 
     connect(tabs_, &QTabWidget::currentChanged, this, &NameDetailWindow::tab_changed);
     place_content(width(), height());
     views_[0]->open_page(detail_page_file(0));
+    page_visited(0);
 }
 
 HtmlView* NameDetailWindow::view(int tab) const {
@@ -57,6 +58,8 @@ void NameDetailWindow::start_over() {
         tabs_->setTabText(tab, QString::number(tab));
     }
     views_[0]->open_page(detail_page_file(0));
+    forget_pages();  // another name: the tabs seen before belong to the last one
+    page_visited(0);
 }
 
 void NameDetailWindow::tab_changed(int tab) {
@@ -64,7 +67,14 @@ void NameDetailWindow::tab_changed(int tab) {
     // last opened name has rewritten.
     if (tab >= 1 && tab < kTabCount)
         views_[static_cast<size_t>(tab)]->open_page(detail_page_file(tab));
+    if (tab >= 0) page_visited(tab);
 }
+
+void NameDetailWindow::show_page(int page) {
+    if (page >= 0 && page < kTabCount && tabs_->isTabVisible(page)) tabs_->setCurrentIndex(page);
+}
+
+HtmlView* NameDetailWindow::shown_view() const { return view(tabs_->currentIndex()); }
 
 void NameDetailWindow::print_current() {
     if (HtmlView* shown = view(tabs_->currentIndex())) shown->print_page();

@@ -40,6 +40,9 @@ public:
 protected:
     void print_current() override;
     void place_content(int width, int height) override;
+    // A page is a tab; the first page is the report.
+    void show_page(int page) override;
+    HtmlView* shown_view() const override;
 
 private:
     void tab_changed(int tab);

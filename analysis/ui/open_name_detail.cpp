@@ -1,17 +1,21 @@
 #include "analysis/ui/open_name_detail.h"
 
 #include <QAbstractItemView>
+#include <QComboBox>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QPointer>
 
+#include "analysis/favourable_match.h"
 #include "analysis/name_analysis.h"
 #include "analysis/report_pages.h"
 #include "analysis/ui/name_detail_window.h"
+#include "calendar/ui/birth_date_balance.h"
 #include "common/program_paths.h"
 #include "common/ui/control_names.h"
 #include "common/ui/qt_text.h"
 #include "common/ui/result_list_model.h"
+#include "text/gbk.h"
 #include "text/split_characters.h"
 
 namespace langyue {
@@ -63,18 +67,56 @@ bool is_name_column_list(const QString& list_name) {
     return list_name == kRecordsList || list_name == kScoringList;
 }
 
+std::string trim_name_blanks(const std::string& text) {
+    static const std::string full_width_blank = gbk("　");
+    std::vector<std::string> characters = split_characters(text);
+    const auto blank = [](const std::string& c) {
+        return c == " " || c == "\t" || c == full_width_blank;
+    };
+    size_t first = 0;
+    size_t last = characters.size();
+    while (first < last && blank(characters[first])) ++first;
+    while (last > first && blank(characters[last - 1])) --last;
+    std::string trimmed;
+    for (size_t i = first; i < last; ++i) trimmed += characters[i];
+    return trimmed;
+}
+
 std::string given_name_of_result(const std::string& full_name, const std::string& surname_box) {
-    const size_t cut = surname_box.size() < 3 ? 2 : 4;
-    return full_name.size() > cut ? full_name.substr(cut) : std::string();
+    // Cut by characters, never at a byte offset: a blank typed after the surname made the
+    // byte count wrong and cut a character in half.
+    const size_t cut = split_characters(trim_name_blanks(surname_box)).size() < 2 ? 1 : 2;
+    const std::vector<std::string> characters = split_characters(full_name);
+    std::string given;
+    for (size_t i = cut; i < characters.size(); ++i) given += characters[i];
+    return given;
+}
+
+NameSex chosen_sex(const QWidget* main_window) {
+    const auto* box =
+        main_window ? main_window->findChild<QComboBox*>(controls::kSexCombo) : nullptr;
+    if (!box) return NameSex::kUnknown;
+    if (box->currentText() == QStringLiteral("女")) return NameSex::kGirl;
+    if (box->currentText() == QStringLiteral("男")) return NameSex::kBoy;
+    return NameSex::kUnknown;
 }
 
 NameDetailWindow* show_name_detail(const std::string& surname, const std::string& given,
-                                   const QString& caption, QWidget* parent,
+                                   const QString& caption, QWidget* parent, NameSex sex,
                                    const std::string& citation) {
     if (split_characters(surname).empty() || split_characters(given).empty()) return nullptr;
-    score_name(surname, given, window_name_analysis());
+    // The report says how the name meets the 喜用神 of the birth date on the mode page.
+    std::string chart_line;
+    if (const auto balance = birth_date_balance(parent ? parent->window() : nullptr)) {
+        analyse_name(surname, given, window_name_analysis());
+        chart_line = gbk(favourable_match_text(window_name_analysis(),
+                                               outcome_name(balance->strength),
+                                               balance->favourable));
+    }
+    score_name(surname, given, window_name_analysis(), sex, chart_line);
     if (!citation.empty()) {
-        write_gbk_file(data_file("temp.html"), fill_name_report(window_name_analysis(), citation));
+        write_gbk_file(data_file("temp.html"),
+                       fill_name_report(window_name_analysis(), citation, chart_line));
     }
 
     QPointer<NameDetailWindow>& window = open_window();
@@ -84,7 +126,10 @@ NameDetailWindow* show_name_detail(const std::string& surname, const std::string
     } else {
         window = new NameDetailWindow(parent);
     }
-    window->setWindowTitle(caption + DetailWindowFrame::window_caption());
+    // A list's name cell holds "surname\r\ngiven"; a title bar shows a line break as boxes.
+    QString title = caption;
+    title.remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
+    window->setWindowTitle(title + DetailWindowFrame::window_caption());
 
     const std::vector<std::string> characters = split_characters(surname + given);
     const int shown =
@@ -117,15 +162,19 @@ NameDetailWindow* open_name_detail(QAbstractItemView* list, const NamingRecordAd
     if (is_name_column_list(list_name)) {
         const qsizetype line_break = name.indexOf(QStringLiteral("\r\n"));
         if (line_break < 0) return nullptr;
+        // A naming record does not keep the sex; the scoring list is the main window's.
+        const NameSex sex = list_name == kScoringList ? chosen_sex(main_window) : NameSex::kUnknown;
         return show_name_detail(to_gbk(name.left(line_break)), to_gbk(name.mid(line_break + 2)),
-                                name, main_window);
+                                name, main_window, sex);
     }
     if (!is_result_list(list_name)) return nullptr;
 
     const auto* surname_box = main_window->findChild<QLineEdit*>(controls::kSurnameEdit);
-    const std::string surname = surname_box ? to_gbk(surname_box->text()) : std::string();
+    const std::string surname =
+        surname_box ? trim_name_blanks(to_gbk(surname_box->text())) : std::string();
     const std::string given = given_name_of_result(to_gbk(name), surname);
-    NameDetailWindow* window = show_name_detail(surname, given, name, main_window);
+    NameDetailWindow* window =
+        show_name_detail(surname, given, name, main_window, chosen_sex(main_window));
     if (window && add_record) {
         QStringList columns;
         for (int column = 2; column <= 7; ++column) columns << cell_text(list, row, column);

@@ -8,13 +8,14 @@
 #include <functional>
 #include <string>
 
+#include "analysis/name_analysis.h"
+
 class QAbstractItemView;
 class QWidget;
 
 namespace langyue {
 
 class NameDetailWindow;
-struct NameAnalysis;
 
 // The user-interface thread's name-analysis record (a generation run rates with its own).
 NameAnalysis& window_name_analysis();
@@ -24,19 +25,26 @@ NameAnalysis& window_name_analysis();
 bool is_result_list(const QString& list_name);
 bool is_name_column_list(const QString& list_name);
 
-// Splits a result list's full name (GBK) by the surname box's text: a surname text shorter
-// than 3 bytes is one character, so 2 bytes are cut off, otherwise 4. Empty when the name is
-// not longer than the cut.
+// Splits a result list's full name (GBK) by the surname box's text: the box's characters,
+// blanks around them taken out, count one (none or one) or two, and that many characters are
+// cut off the front. Empty when the name is not longer than the cut.
 std::string given_name_of_result(const std::string& full_name, const std::string& surname_box);
+
+// The sex the main window's 组合框_性别 names (男 or 女); unknown without the box.
+NameSex chosen_sex(const QWidget* main_window);
+// A GBK text without the half- and full-width blanks around it.
+std::string trim_name_blanks(const std::string& text);
 
 // Analyses surname + given name (GBK, one character each at least), writes the report, the
 // character pages of the first four characters and the surname page, and shows them in the
 // name detail window under `caption` + "姓名详细解释". An open name detail window is reused,
 // so its pages and the files always belong to the same name. Returns the window, or null
-// when either text holds no character. A name taken from a classic text passes the citation
-// of its line (source_citation), which opens its report.
+// when either text holds no character. `sex` is the child's where the caller knows it (the
+// report's notes for girls). A name taken from a classic text passes the citation of its line
+// (source_citation), which opens its report.
 NameDetailWindow* show_name_detail(const std::string& surname, const std::string& given,
                                    const QString& caption, QWidget* parent,
+                                   NameSex sex = NameSex::kUnknown,
                                    const std::string& citation = {});
 
 // Adds a naming record: surname, given name and the texts of columns 2 to 7 of the result row.

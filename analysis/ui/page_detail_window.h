@@ -22,6 +22,9 @@ public:
 protected:
     void print_current() override;
     void place_content(int width, int height) override;
+    // One page: 首页 goes back to its top, 后退 and 前进 have nowhere to go.
+    void show_page(int page) override;
+    HtmlView* shown_view() const override { return view_; }
 
 private:
     HtmlView* view_ = nullptr;

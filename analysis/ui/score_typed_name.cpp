@@ -6,13 +6,13 @@
 #include <QTableView>
 
 #include "analysis/name_analysis.h"
+#include "analysis/ui/checked_name_box.h"
 #include "analysis/ui/open_name_detail.h"
 #include "common/messages.h"
 #include "common/ui/control_names.h"
 #include "common/ui/qt_text.h"
 #include "common/ui/result_list_model.h"
 #include "text/gbk.h"
-#include "text/split_characters.h"
 
 namespace langyue {
 namespace {
@@ -35,12 +35,6 @@ QString judgement_text(const QString& full_name, const NameAnalysis& analysis) {
         .arg(judgement.quality)
         .arg(reasons.empty() ? QStringLiteral("未见不妥之处")
                              : QString::fromStdString(reasons) + QStringLiteral("。"));
-}
-
-// A box's text as GBK when it holds at least one character (a text of blanks holds none).
-std::string typed_text(const QLineEdit* box) {
-    const std::string text = box ? to_gbk(box->text()) : std::string();
-    return split_characters(text).empty() ? std::string() : text;
 }
 
 }  // namespace
@@ -67,21 +61,15 @@ QStringList scoring_row(int number, const QString& surname, const QString& given
 bool score_typed_name(QWidget* main_window) {
     const auto* surname_box = main_window->findChild<QLineEdit*>(kSurnameBox);
     const auto* given_box = main_window->findChild<QLineEdit*>(kGivenBox);
-    const std::string surname = typed_text(surname_box);
-    if (surname.empty()) {
-        static const std::string no_surname = gbk("请输入姓氏");
-        show_info(no_surname);
-        return false;
-    }
-    const std::string given = typed_text(given_box);
-    if (given.empty()) {
-        static const std::string no_given = gbk("请输入名字");
-        show_info(no_given);
-        return false;
-    }
+    const std::optional<std::string> surname_text = checked_box_text(surname_box, NamePart::kSurname);
+    if (!surname_text) return false;
+    const std::optional<std::string> given_text = checked_box_text(given_box, NamePart::kGivenName);
+    if (!given_text) return false;
+    const std::string& surname = *surname_text;
+    const std::string& given = *given_text;
 
     NameAnalysis& analysis = window_name_analysis();
-    const int score = score_name(surname, given, analysis);
+    const int score = score_name(surname, given, analysis, chosen_sex(main_window));
     if (auto* label = main_window->findChild<QLabel*>(kJudgementLabel)) {
         label->setText(judgement_text(surname_box->text() + given_box->text(), analysis));
     }
@@ -89,10 +77,12 @@ bool score_typed_name(QWidget* main_window) {
     auto* list = main_window->findChild<QTableView*>(kScoringList);
     auto* rows = list ? qobject_cast<ResultListModel*>(list->model()) : nullptr;
     if (!rows) return false;
-    const QString name_column = surname_box->text() + QStringLiteral("\r\n") + given_box->text();
+    // The list shows the name as checked (spaces taken out), not as typed.
+    const QString shown_surname = from_gbk(surname);
+    const QString shown_given = from_gbk(given);
+    const QString name_column = shown_surname + QStringLiteral("\r\n") + shown_given;
     if (rows->find_row(ResultListModel::kName, name_column) >= 0) return false;
-    rows->append_row(
-        scoring_row(rows->rowCount() + 1, surname_box->text(), given_box->text(), analysis, score));
+    rows->append_row(scoring_row(rows->rowCount() + 1, shown_surname, shown_given, analysis, score));
     return true;
 }
 

@@ -16,10 +16,10 @@ struct NameAnalysis;
 QStringList scoring_row(int number, const QString& surname, const QString& given,
                         const NameAnalysis& analysis, int score);
 
-// The click handler of 按钮_评分 on `main_window`: refuses an empty surname ("请输入姓氏") or
-// given name ("请输入名字"), scores the typed name (rewriting data/temp.html), shows its name
-// judgement in 透明标签_名字品评 and appends its row to 超级列表框_评分列表 unless the list
-// already holds the name. Returns whether a row
+// The click handler of 按钮_评分 on `main_window`: refuses a surname or given name the shared
+// name checks refuse (empty, not Chinese, too long), with their message; scores the typed
+// name (rewriting data/temp.html), shows its name judgement in 透明标签_名字品评 and appends
+// its row to 超级列表框_评分列表 unless the list already holds the name. Returns whether a row
 // was added.
 bool score_typed_name(QWidget* main_window);
 

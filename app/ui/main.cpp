@@ -19,6 +19,6 @@ int main(int argc, char** argv) {
     langyue::load_skin_engine();
     langyue::SingleInstance instance;
     langyue::MainWindow window;
-    if (!window.main_window_created(instance)) return 0;
+    if (!window.main_window_created(instance)) return 1;
     return application.exec();
 }

@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDateTime>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,7 +17,9 @@
 
 #include "analysis/ui/score_typed_name.h"
 #include "app/ui/main_pages.h"
+#include "app/ui/page_hints.h"
 #include "app/ui/single_instance.h"
+#include "common/messages.h"
 #include "common/ui/control_factory.h"
 #include "common/ui/control_names.h"
 #include "common/ui/date_lists.h"
@@ -26,6 +29,7 @@
 #include "generation/ui/character_mode_pages.h"
 #include "generation/ui/generation_controller.h"
 #include "generation/ui/mode_hints.h"
+#include "text/gbk.h"
 
 namespace langyue {
 
@@ -78,6 +82,12 @@ void MainWindow::build_central_area() {
     pages_->addTab(build_classic_page(), QStringLiteral("经典模式"));
     column->addWidget(pages_, 1);
     setCentralWidget(central);
+    // Each page brings its own hint to the status bar.
+    connect(pages_, &QTabWidget::currentChanged, this, [this](int page) {
+        const auto* modes = findChild<QButtonGroup*>(controls::kModeGroup);
+        const PageHint hint = page_hint(page, modes ? modes->checkedId() : 0);
+        set_status_hint(hint.status_image, QString::fromUtf8(hint.text));
+    });
 }
 
 void MainWindow::build_status_bar() {
@@ -128,7 +138,15 @@ void MainWindow::connect_lists() {
 }
 
 void MainWindow::show_records_menu(const QPoint& position) {
+    // The menu acts on the row under the pointer, which it selects; below the rows there is
+    // nothing to delete, so the selection goes and no menu opens.
     QTableView* records = list_view(controls::kRecordsList);
+    const QModelIndex row = records->indexAt(position);
+    if (!row.isValid()) {
+        records->clearSelection();
+        return;
+    }
+    records->selectRow(row.row());
     records_menu_->popup(records->viewport()->mapToGlobal(position));
 }
 
@@ -140,7 +158,11 @@ ResultListModel* MainWindow::list_model(const QString& name) const {
 
 void MainWindow::set_status_hint(int image, const QString& text) {
     status_image_index_ = image;
-    status_picture_->setPixmap(langyue::status_image(image));
+    if (image < 0) {
+        status_picture_->clear();
+    } else {
+        status_picture_->setPixmap(langyue::status_image(image));
+    }
     status_label_->setText(text);
 }
 
@@ -148,7 +170,11 @@ QString MainWindow::status_text() const { return status_label_->text(); }
 
 bool MainWindow::main_window_created(SingleInstance& instance) {
     record_step("single_instance");
-    if (!instance.acquire()) return false;
+    if (!instance.acquire()) {
+        // Said, not silent: a user who started the program again would otherwise see nothing.
+        show_info(gbk("朗月宝宝取名软件已经在运行，请使用已打开的窗口。"));
+        return false;
+    }
     record_step("start_skin");
     apply_start_skin();
     record_step("show");
@@ -172,10 +198,11 @@ bool MainWindow::main_window_created(SingleInstance& instance) {
 }
 
 void MainWindow::fill_start_date_lists() {
-    fill_date_lists(
+    // Today's date and hour: the child being named is most often born about now.
+    fill_date_lists_at(
         control<QComboBox>(controls::kYearCombo), control<QComboBox>(controls::kMonthCombo),
         control<QComboBox>(controls::kDayCombo), control<QComboBox>(controls::kHourCombo),
-        control<QComboBox>(controls::kMinuteCombo), kYearIndex2017);
+        control<QComboBox>(controls::kMinuteCombo), QDateTime::currentDateTime());
 }
 
 void MainWindow::show_start_status_hint() {

@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <functional>
 
+#include "app/settings.h"
 #include "common/main_page.h"
 
 class QAction;
@@ -65,7 +66,7 @@ public:
     QAction* menu_item(const QString& caption) const;
     QMenu* records_menu() const { return records_menu_; }
 
-    // Status bar part 0: an image of the status image list and a text.
+    // Status bar part 0: an image of the status image list (none for -1) and a text.
     void set_status_hint(int image, const QString& text);
     QString status_text() const;
     int status_image() const { return status_image_index_; }
@@ -127,6 +128,9 @@ private:
     int status_image_index_ = -1;
     bool settings_saved_ = false;
     QString settings_file_;
+    // The values as read, so one the window cannot show (bytes that are no GBK) is written
+    // back as it was, not as the empty text the box shows.
+    SavedSettings restored_;
     QStringList startup_steps_;
     std::function<void()> database_loader_;
 };

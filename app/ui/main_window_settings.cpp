@@ -15,7 +15,9 @@
 #include "common/ui/control_names.h"
 #include "common/ui/qt_text.h"
 #include "common/ui/result_list_model.h"
+#include "common/messages.h"
 #include "db/name_database.h"
+#include "text/gbk.h"
 
 namespace langyue {
 namespace {
@@ -37,6 +39,19 @@ std::string typed_text_gbk(const QLineEdit* box) {
     return converted;
 }
 
+// What to write for a text shown as `shown` that was read as `read`: `read` again when the
+// window could not show it (the box holds its failed conversion and the user left it so),
+// otherwise the shown text.
+std::string kept_or_shown(const QString& shown, const std::string& read,
+                          const std::string& shown_gbk) {
+    const bool undecodable = !read.empty() && to_gbk(from_gbk(read)) != read;
+    return undecodable && shown == from_gbk(read) ? read : shown_gbk;
+}
+
+std::string box_value(const QLineEdit* box, const std::string& read) {
+    return kept_or_shown(box->text(), read, typed_text_gbk(box));
+}
+
 // The selected row of a list, or -1.
 int selected_row(QTableView* view) {
     const QModelIndexList rows = view->selectionModel()->selectedRows();
@@ -46,7 +61,10 @@ int selected_row(QTableView* view) {
 }  // namespace
 
 void MainWindow::restore_settings() {
-    const SavedSettings saved = read_settings(file_path(settings_file_));
+    std::string problem;
+    restored_ = read_settings(file_path(settings_file_), &problem);
+    const SavedSettings& saved = restored_;
+    if (!problem.empty()) show_info(problem);
     control<QLineEdit>(controls::kSurnameEdit)->setText(from_gbk(saved.surname));
     control<QComboBox>(controls::kSexCombo)->setCurrentIndex(saved.sex_index);
     control<QComboBox>(controls::kNameLengthCombo)->setCurrentIndex(saved.name_length_index);
@@ -71,23 +89,30 @@ void MainWindow::restore_settings() {
 
 bool MainWindow::write_settings() {
     SavedSettings settings;
-    settings.surname = typed_text_gbk(control<QLineEdit>(controls::kSurnameEdit));
+    settings.surname = box_value(control<QLineEdit>(controls::kSurnameEdit), restored_.surname);
     settings.sex_index = control<QComboBox>(controls::kSexCombo)->currentIndex();
     settings.name_length_index = control<QComboBox>(controls::kNameLengthCombo)->currentIndex();
-    settings.combination_text = typed_text_gbk(control<QLineEdit>(controls::kCombinationEdit));
-    settings.english_given_name =
-        typed_text_gbk(control<QLineEdit>(controls::kEnglishGivenNameEdit));
-    settings.scoring_given_name =
-        typed_text_gbk(control<QLineEdit>(controls::kScoringGivenNameEdit));
+    settings.combination_text =
+        box_value(control<QLineEdit>(controls::kCombinationEdit), restored_.combination_text);
+    settings.english_given_name = box_value(control<QLineEdit>(controls::kEnglishGivenNameEdit),
+                                            restored_.english_given_name);
+    settings.scoring_given_name = box_value(control<QLineEdit>(controls::kScoringGivenNameEdit),
+                                            restored_.scoring_given_name);
     settings.filter_names = control<QCheckBox>(controls::kFilterNamesCheck)->isChecked();
 
     const ResultListModel* records = list_model(kRecordsList);
     settings.records.reserve(static_cast<size_t>(records->rowCount()));
     for (int row = 0; row < records->rowCount(); ++row) {
+        // A row read from the file keeps its bytes where the window could not show them.
+        const NamingRecord read = static_cast<size_t>(row) < restored_.records.size()
+                                      ? restored_.records[static_cast<size_t>(row)]
+                                      : NamingRecord{};
         NamingRecord record;
-        record.name = to_gbk(records->text(row, 1));
+        const QString name = records->text(row, 1);
+        record.name = kept_or_shown(name, read.name, to_gbk(name));
         for (size_t column = 0; column < record.columns.size(); ++column) {
-            record.columns[column] = to_gbk(records->text(row, static_cast<int>(column) + 2));
+            const QString text = records->text(row, static_cast<int>(column) + 2);
+            record.columns[column] = kept_or_shown(text, read.columns[column], to_gbk(text));
         }
         settings.records.push_back(std::move(record));
     }
@@ -100,12 +125,21 @@ void MainWindow::save_settings() {
     settings_saved_ = true;
     name_database().close();
     cancel_generation();
-    write_settings();  // a failed write is not reported; the earlier file stays whole
+    // A failed write leaves the earlier file whole, and is said: the session's changes are
+    // not kept.
+    if (!write_settings()) {
+        show_error(gbk("设置无法保存到") + utf8_to_gbk(file_path(settings_file_)) +
+                   gbk("，本次的修改没有保存。"));
+    }
     QCoreApplication::exit(0);
 }
 
-void MainWindow::add_naming_record(const QString& surname, const QString& given_name,
+void MainWindow::add_naming_record(const QString& typed_surname, const QString& typed_given_name,
                                    const QStringList& columns) {
+    // Blanks around the parts are no part of the name: kept, they made "李 " a two-character
+    // surname when the record was opened again.
+    const QString surname = typed_surname.trimmed();
+    const QString given_name = typed_given_name.trimmed();
     ResultListModel* records = list_model(kRecordsList);
     const std::string surname_gbk = to_gbk(surname);
     const std::string given_gbk = to_gbk(given_name);

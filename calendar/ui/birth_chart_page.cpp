@@ -1,5 +1,6 @@
 #include "calendar/ui/birth_chart_page.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,7 +10,10 @@
 #include <QTabWidget>
 #include <QTextEdit>
 
+#include "calendar/ui/chart_balance_panel.h"
+#include "calendar/ui/element_bar_chart.h"
 #include "common/ui/control_names.h"
+#include "common/ui/date_lists.h"
 #include "common/ui/qt_text.h"
 
 namespace langyue {
@@ -64,6 +68,29 @@ void fill_numbers(QWidget* page, const QString& name, int first, int last, int s
     list->setCurrentIndex(selected);
 }
 
+// The bar chart: the five elements' points, green for 喜用神, red for 忌神.
+void show_bars(QWidget* page, const std::optional<ChartBalance>& balance) {
+    auto* chart = page->findChild<ElementBarChart*>(controls::kElementBars);
+    if (!chart) return;
+    if (!balance) {
+        chart->clear_bars();
+        return;
+    }
+    std::array<ElementBarChart::Bar, 5> bars;
+    for (size_t i = 0; i < kDisplayOrder.size(); ++i) {
+        const ChartElement e = kDisplayOrder[i];
+        const auto standing = balance->favourable.is_favourable(e)
+                                  ? ElementBarChart::Standing::kFavourable
+                              : balance->favourable.is_unfavourable(e)
+                                  ? ElementBarChart::Standing::kUnfavourable
+                                  : ElementBarChart::Standing::kNeutral;
+        bars[i] = {QString::fromUtf8(element_name(e).data(),
+                                     static_cast<qsizetype>(element_name(e).size())),
+                   balance->strength.points[static_cast<size_t>(index_of(e))], standing};
+    }
+    chart->set_bars(bars);
+}
+
 }  // namespace
 
 BirthChartPage::BirthChartPage(QWidget* page, QWidget* main_dates)
@@ -72,6 +99,11 @@ BirthChartPage::BirthChartPage(QWidget* page, QWidget* main_dates)
     if (auto* query = page->findChild<QPushButton*>(controls::kChartQueryButton)) {
         connect(query, &QPushButton::clicked, this, &BirthChartPage::show_birth_chart);
     }
+    // A changed choice re-charts at once, so the section always says what it was read with.
+    if (auto* unknown = page->findChild<QCheckBox*>(controls::kUnknownHourBox))
+        connect(unknown, &QCheckBox::toggled, this, &BirthChartPage::show_birth_chart);
+    if (auto* zi = page->findChild<QComboBox*>(controls::kZiConventionCombo))
+        connect(zi, &QComboBox::currentIndexChanged, this, &BirthChartPage::show_birth_chart);
 }
 
 BirthChartPage* BirthChartPage::attach(QWidget* page, QWidget* main_dates) {
@@ -84,11 +116,20 @@ void BirthChartPage::show_birth_chart() {
     auto* own_date = page_->findChild<QRadioButton*>(controls::kCustomDateRadio);
     const DateTexts date =
         own_date && own_date->isChecked() ? page_date(page_) : naming_date(main_dates_);
-    const ChartTexts texts = compute_birth_chart(chart_, to_gbk(date.year), to_gbk(date.month),
-                                                 to_gbk(date.day), to_gbk(date.hour));
+    const ChartTexts texts =
+        compute_birth_chart(chart_, to_gbk(date.year), to_gbk(date.month), to_gbk(date.day),
+                            to_gbk(date.hour), chart_options_of(page_));
     set_label_text(page_, QStringLiteral("八字五行标签"), from_gbk(texts.five_elements));
     set_label_text(page_, QStringLiteral("缺五行标签"), from_gbk(texts.missing_elements));
     set_box_text(page_, controls::kChartText, from_gbk(texts.chart));
+    // The section's opening blank line separates it from the chart text in the command-line
+    // output; in its own box it is not wanted.
+    QString balance = from_gbk(texts.balance_text);
+    if (balance.startsWith(QStringLiteral("\r\n"))) balance.remove(0, 2);
+    if (!balance.isEmpty())
+        balance += QStringLiteral("\n") + QString::fromStdString(strength_method_text());
+    set_box_text(page_, controls::kBalanceText, balance);
+    show_bars(page_, texts.balance);
 }
 
 void BirthChartPage::prepare_eight_character_page() {
@@ -100,6 +141,9 @@ void BirthChartPage::prepare_eight_character_page() {
     fill_numbers(page_, controls::kChartMonthCombo, 1, 12, 0);
     fill_numbers(page_, controls::kChartDayCombo, 1, 31, 0);
     fill_numbers(page_, controls::kChartHourCombo, 0, 23, 0);
+    keep_days_in_month(page_->findChild<QComboBox*>(controls::kChartYearCombo),
+                       page_->findChild<QComboBox*>(controls::kChartMonthCombo),
+                       page_->findChild<QComboBox*>(controls::kChartDayCombo));
     if (auto* tabs = main_dates_->findChild<QTabWidget*>(controls::kMainPages)) {
         const int index = tabs->indexOf(page_);
         if (index >= 0) tabs->setCurrentIndex(index);

@@ -16,7 +16,9 @@ class BirthChartPage : public QObject {
 
 public:
     // page: the widget holding 单选框1, 单选框_自定义日期, 透明标签_起名日期, the four
-    // 组合框_八字… lists, 按钮_八字查询, 编辑框_八字信息, 八字五行标签 and 缺五行标签.
+    // 组合框_八字… lists, 按钮_八字查询, 编辑框_八字信息, 八字五行标签 and 缺五行标签, and
+    // the balance panel (chart_balance_panel.h): 复选框_时辰不详 and 组合框_子时换日, whose
+    // changes re-chart at once, 编辑框_喜用神 and 五行力量图.
     // main_dates: a widget holding the mode page's 组合框_年份, 组合框_月份, 组合框_日子 and
     // 组合框_时间 (the main window). 按钮_八字查询 is connected to show_birth_chart. The object
     // becomes a child of `page`.
@@ -30,7 +32,8 @@ public:
 
 public slots:
     // Charts the page's own date when 单选框_自定义日期 is selected, otherwise the mode page's,
-    // and replaces the chart text. A date that does not exist keeps the previous pillars.
+    // under the panel's hour choices, and replaces the chart text, the balance text and the
+    // bars. A date that does not exist keeps the previous pillars.
     void show_birth_chart();
 
     // Before the page is shown: the naming date into 透明标签_起名日期, the page's own date

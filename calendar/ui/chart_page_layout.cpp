@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "calendar/ui/chart_balance_panel.h"
 #include "common/ui/control_factory.h"
 #include "common/ui/control_names.h"
 #include "common/ui/date_lists.h"
@@ -88,6 +89,7 @@ QWidget* build_chart_page() {
     column->setSpacing(8);
     column->addWidget(date_choice());
     column->addWidget(chart_text(), 1);
+    column->addWidget(build_chart_balance_panel(), 1);
     return page;
 }
 

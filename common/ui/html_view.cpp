@@ -1,16 +1,31 @@
 #include "common/ui/html_view.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QContextMenuEvent>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QPrintDialog>
+#include <QPainter>
 #include <QPrinter>
+#include <QStandardPaths>
 
+#include <memory>
+
+#include "common/messages.h"
+#include "common/ui/page_font.h"
 #include "common/ui/qt_text.h"
 
 namespace langyue {
 
 HtmlView::HtmlView(QWidget* parent) : QTextBrowser(parent) {
+    // One font with every glyph the pages show, for Chinese and pinyin alike.
+    install_page_font();
+    if (const QString family = page_font_family(); !family.isEmpty()) {
+        QFont page_font = document()->defaultFont();
+        page_font.setFamily(family);
+        document()->setDefaultFont(page_font);
+    }
     setOpenLinks(false);
     setContextMenuPolicy(Qt::DefaultContextMenu);
 }
@@ -29,10 +44,95 @@ void HtmlView::open_page(const QString& path) {
     setHtml(source_);
 }
 
+int paint_document_pages(const QTextDocument& source, QPainter& painter, const QSizeF& page_pixels,
+                         qreal device_dpi, qreal screen_dpi, const std::function<bool()>& next_page) {
+    const std::unique_ptr<QTextDocument> document(source.clone());
+    const qreal scale = device_dpi / (screen_dpi > 0 ? screen_dpi : 96);
+    const QSizeF page(page_pixels.width() / scale, page_pixels.height() / scale);
+    document->setPageSize(page);
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.palette.setColor(QPalette::Text, Qt::black);
+    const int pages = document->pageCount();
+    int painted = 0;
+    for (int index = 0; index < pages; ++index) {
+        if (index > 0 && !next_page()) break;
+        const QRectF shown(0, index * page.height(), page.width(), page.height());
+        painter.save();
+        painter.scale(scale, scale);
+        painter.translate(0, -shown.top());
+        painter.setClipRect(shown);
+        context.clip = shown;
+        document->documentLayout()->draw(&painter, context);
+        painter.restore();
+        ++painted;
+    }
+    return painted;
+}
+
+namespace {
+
+// Prints or writes a PDF of the page through paint_document_pages.
+bool print_document(const QTextDocument& document, QPrinter& printer, qreal screen_dpi) {
+    QPainter painter;
+    if (!painter.begin(&printer)) return false;
+    const QSizeF page = printer.pageLayout().paintRectPixels(printer.resolution()).size();
+    paint_document_pages(document, painter, page, printer.resolution(), screen_dpi,
+                         [&printer] { return printer.newPage(); });
+    return painter.end();
+}
+
+}  // namespace
+
 void HtmlView::print_page() {
     QPrinter printer;
+    printer.setColorMode(QPrinter::Color);
     QPrintDialog dialog(&printer, this);
-    if (dialog.exec() == QDialog::Accepted) print(&printer);
+    if (dialog.exec() == QDialog::Accepted) print_document(*document(), printer, logicalDpiY());
+}
+
+namespace {
+
+HtmlView::ExportPathChooser& export_path_chooser() {
+    static HtmlView::ExportPathChooser chooser;
+    return chooser;
+}
+
+QString ask_export_path(QWidget* parent) {
+    return QFileDialog::getSaveFileName(
+        parent, QStringLiteral("导出"),
+        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) +
+            QStringLiteral("/姓名详细解释.html"),
+        QStringLiteral("网页文件 (*.html *.htm);;PDF 文件 (*.pdf)"));
+}
+
+}  // namespace
+
+void HtmlView::set_export_path_chooser(ExportPathChooser chooser) {
+    export_path_chooser() = std::move(chooser);
+}
+
+bool HtmlView::save_page(const QString& path) const {
+    if (path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setColorMode(QPrinter::Color);
+        printer.setOutputFileName(path);
+        return print_document(*document(), printer, logicalDpiY()) && QFileInfo(path).size() > 0;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    const std::string bytes = to_gbk(source_.isEmpty() ? toHtml() : source_);
+    return file.write(bytes.data(), static_cast<qint64>(bytes.size())) ==
+           static_cast<qint64>(bytes.size());
+}
+
+bool HtmlView::export_page() {
+    const ExportPathChooser& chooser = export_path_chooser();
+    const QString path = chooser ? chooser(window()) : ask_export_path(window());
+    if (path.isEmpty()) return false;
+    if (save_page(path)) return true;
+    show_error(gbk("无法写入文件：") + to_gbk(path));
+    return false;
 }
 
 void HtmlView::contextMenuEvent(QContextMenuEvent* event) { event->accept(); }

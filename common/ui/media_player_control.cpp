@@ -7,10 +7,13 @@ namespace langyue {
 
 MediaPlayerControl::MediaPlayerControl(QWidget* parent) : QToolButton(parent) {
     setObjectName(controls::kMediaPlayer);
-    setFixedSize(26, 26);
+    // The note alone said nothing of what it does: its words say it, and it stays grey until
+    // a name has been heard, since before that there is nothing to play again.
+    setFixedHeight(26);
     setAutoRaise(true);
-    setText(QStringLiteral("♪"));
-    setToolTip(QStringLiteral("英文名朗读"));
+    setText(QStringLiteral("♪ 再听一遍"));
+    setToolTip(QStringLiteral("在英文名列表中双击一个名字即可听它的读音，点这里再听一遍"));
+    setEnabled(false);
     connect(this, &QToolButton::clicked, this, [this] {
         if (!source_.isEmpty()) play(source_);
     });
@@ -18,6 +21,7 @@ MediaPlayerControl::MediaPlayerControl(QWidget* parent) : QToolButton(parent) {
 
 void MediaPlayerControl::play(const QUrl& address) {
     source_ = address;
+    setEnabled(!source_.isEmpty());
     if (player_ == nullptr) player_ = new SoundPlayer(this);
     player_->play(address);
 }

@@ -1,5 +1,6 @@
 #include "common/ui/result_list_model.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QTableView>
 #include <algorithm>
@@ -215,6 +216,17 @@ void ResultListModel::attach_to(QTableView* view) {
     for (size_t column = 0; column < columns_.size(); ++column) {
         view->setColumnWidth(static_cast<int>(column), columns_[column].width);
     }
+    // The number column holds up to six digits (super-lucky lists 100,000 rows): wide enough
+    // for them in the view's own font, so "10000" is never cut to "10…".
+    if (!columns_.empty() && columns_[0].header == QStringLiteral("编号")) {
+        const int needed = number_column_width(view->fontMetrics());
+        if (view->columnWidth(0) < needed) view->setColumnWidth(0, needed);
+    }
+}
+
+int ResultListModel::number_column_width(const QFontMetrics& metrics) {
+    // The text, the cell's margins on both sides, and the focus frame.
+    return metrics.horizontalAdvance(QStringLiteral("100000")) + 2 * 6 + 4;
 }
 
 }  // namespace langyue

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <vector>
 
+class QFontMetrics;
 class QTableView;
 
 namespace langyue {
@@ -74,6 +75,9 @@ public:
 
     // The first row whose `column` equals `text`, or -1.
     int find_row(int column, const QString& text) const;
+
+    // The least width of a "编号" column: six digits in `metrics` with the cell's margins.
+    static int number_column_width(const QFontMetrics& metrics);
 
     // Sets up a table view as a report-style list of this model: column widths, whole-row
     // single selection, no grid, no row header, no editing.

@@ -5,6 +5,7 @@
 #include <QRadioButton>
 #include <QTableView>
 
+#include "common/messages.h"
 #include "common/ui/control_names.h"
 #include "common/ui/media_player_control.h"
 #include "common/ui/qt_text.h"
@@ -13,6 +14,7 @@
 #include "generation/ui/english_pronunciation.h"
 #include "generation/ui/generation_controller.h"
 #include "generation/ui/poetry_page.h"
+#include "text/gbk.h"
 
 namespace langyue {
 namespace {
@@ -60,7 +62,10 @@ CharacterModePages::CharacterModePages(QWidget* window)
 void CharacterModePages::read_inputs(GenerationInputs& inputs) const {
     inputs.poem_characters = poetry_->ticked_characters();
     if (auto* text = window_->findChild<QLineEdit*>(controls::kCombinationEdit)) {
-        inputs.combination_text = to_gbk(text->text());
+        // Characters GBK lacks (an emoji, 𠀀) are left out one by one, and the user told.
+        const GbkConversion typed = utf8_to_gbk_noting_dropped(text->text().toStdString());
+        if (!typed.dropped.empty()) show_info(dropped_characters_message(typed.dropped));
+        inputs.combination_text = typed.gbk;
     }
     const struct {
         const char* name;

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QTableView>
 
+#include "analysis/name_input.h"
 #include "common/messages.h"
 #include "common/ui/control_names.h"
 #include "common/ui/qt_text.h"
@@ -43,7 +44,8 @@ ResultListModel* EnglishNamesPage::list_model() const { return page_list_model(l
 
 EnglishNameInputs EnglishNamesPage::inputs() const {
     EnglishNameInputs in;
-    if (given_name_ != nullptr) in.given_name = to_gbk(given_name_->text());
+    if (given_name_ != nullptr)
+        in.given_name = check_name_input(given_name_->text().toStdString(), NamePart::kGivenName).text;
     in.gender = 0;
     for (int i = 0; i < 3; ++i) {
         if (genders_[i] != nullptr && genders_[i]->isChecked()) in.gender = i + 1;
@@ -61,17 +63,15 @@ void EnglishNamesPage::add_row(const EnglishNameRow& row) {
 }
 
 void EnglishNamesPage::generate() {
-    const auto ask = [](const char* text) {
-        show_message({gbk(text), gbk("提示"), MessageIcon::kNone, MessageButtons::kOk});
+    // The shared name checks decide; their message is shown without an icon on this page.
+    const auto refused = [](const QLineEdit* box, NamePart part) {
+        const NameInputCheck check =
+            check_name_input(box ? box->text().toStdString() : std::string(), part);
+        if (check.accepted()) return false;
+        show_message({check.error, gbk("提示"), MessageIcon::kNone, MessageButtons::kOk});
+        return true;
     };
-    if (surname_ == nullptr || surname_->text().isEmpty()) {
-        ask("请输入姓氏");
-        return;
-    }
-    if (given_name_ == nullptr || given_name_->text().isEmpty()) {
-        ask("请输入名字");
-        return;
-    }
+    if (refused(surname_, NamePart::kSurname) || refused(given_name_, NamePart::kGivenName)) return;
     if (ResultListModel* model = list_model()) model->clear();
     emit generate_requested();
 }

@@ -4,6 +4,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QProcess>
+#include <QTimer>
 
 #include "common/ui/qt_text.h"
 #include "common/ui/sound_player.h"
@@ -26,11 +27,21 @@ void EnglishPronunciation::pronounce(const QString& name) {
         old->abort();
         old->deleteLater();
     }
-    // The name follows the address directly, without further encoding.
-    QNetworkRequest request(QUrl(address_ + name, QUrl::TolerantMode));
+    // The name is percent-encoded into the address, so it can add no part of its own.
+    QNetworkRequest request(
+        QUrl(address_ + QString::fromLatin1(QUrl::toPercentEncoding(name)), QUrl::StrictMode));
     request.setTransferTimeout(timeout_);
+    request.setMaximumRedirectsAllowed(3);
     QNetworkReply* reply = network_->get(request);
     pending_ = reply;
+    // Bounded in size and in total time: either ends the fetch, and the name is said locally.
+    connect(reply, &QNetworkReply::downloadProgress, reply,
+            [reply](qint64 received, qint64 total) {
+                if (received > kPageLimitBytes || total > kPageLimitBytes) reply->abort();
+            });
+    QTimer::singleShot(timeout_, reply, [reply] {
+        if (reply->isRunning()) reply->abort();
+    });
     connect(reply, &QNetworkReply::finished, this,
             [this, reply, name] { page_arrived(reply, name); });
 }
@@ -41,7 +52,14 @@ void EnglishPronunciation::page_arrived(QNetworkReply* reply, const QString& nam
     reply->deleteLater();
     std::string link;
     if (reply->error() == QNetworkReply::NoError) {
-        link = pronunciation_link(utf8_to_gbk(reply->readAll().toStdString()));
+        link = pronunciation_link(utf8_to_gbk(reply->read(kPageLimitBytes).toStdString()));
+    }
+    // Only a web address is handed to the player: the page chooses it, and must not make the
+    // player open a local file or another kind of address.
+    const QUrl sound(from_gbk(link) + QStringLiteral(".mp3"), QUrl::StrictMode);
+    if (!link.empty() && (!sound.isValid() || (sound.scheme() != QStringLiteral("http") &&
+                                               sound.scheme() != QStringLiteral("https")))) {
+        link.clear();
     }
     if (link.empty()) {
         if (say_)
@@ -51,7 +69,6 @@ void EnglishPronunciation::page_arrived(QNetworkReply* reply, const QString& nam
         emit finished(false);
         return;
     }
-    const QUrl sound(from_gbk(link) + QStringLiteral(".mp3"), QUrl::TolerantMode);
     if (play_)
         play_(sound);
     else
@@ -68,7 +85,7 @@ void EnglishPronunciation::say_default(const QString& name) {
     // Started and left alone: the window never waits for the speech engine, and a machine
     // without it simply stays silent.
     QProcess::startDetached(QString::fromLatin1(kSpeechProgram),
-                            {QStringLiteral("-v"), QStringLiteral("en"), name});
+                            {QStringLiteral("-v"), QStringLiteral("en"), QStringLiteral("--"), name});
 }
 
 }  // namespace langyue

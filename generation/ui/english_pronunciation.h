@@ -19,8 +19,12 @@ class EnglishPronunciation : public QObject {
     Q_OBJECT
 
 public:
-    // How long the dictionary page may take before the name is said locally instead.
+    // How long the dictionary page may take, in all, before the name is said locally instead
+    // (a page that keeps trickling in is cut off as well as one that stops).
     static constexpr int kTimeoutMilliseconds = 4000;
+    // The most of the page that is read: the real page is far smaller, and an endless answer
+    // must not grow the program.
+    static constexpr qint64 kPageLimitBytes = 512 * 1024;
     // The local speech engine.
     static constexpr const char* kSpeechProgram = "espeak-ng";
 

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "analysis/name_input.h"
 #include "common/messages.h"
 #include "common/ui/control_names.h"
 #include "common/ui/qt_text.h"
@@ -100,18 +101,19 @@ void GenerationCharacterWindow::confirm() {
     }
     QLineEdit* box = second_->isChecked() ? second_box_ : third_box_;
     if (!second_->isChecked() && !third_->isChecked()) return;
-    if (box->text().isEmpty()) {
-        // Both boxes answer with the same words.
-        show_message({gbk("请输入所设定的第二个字"), gbk("提示"), MessageIcon::kWarning,
-                      MessageButtons::kOk});
+    // Both boxes answer with the same words: one Chinese character, spaces taken out.
+    const NameInputCheck check =
+        check_name_input(box->text().toStdString(), NamePart::kGenerationCharacter);
+    if (!check.accepted()) {
+        show_message({check.error, gbk("提示"), MessageIcon::kWarning, MessageButtons::kOk});
         return;
     }
     if (second_->isChecked()) {
         setting_.state = State::kSecondFixed;
-        setting_.second_character = to_gbk(box->text());
+        setting_.second_character = check.text;
     } else {
         setting_.state = State::kThirdFixed;
-        setting_.third_character = to_gbk(box->text());
+        setting_.third_character = check.text;
     }
     accept();
 }

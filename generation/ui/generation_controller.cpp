@@ -12,12 +12,15 @@
 #include <QTableView>
 #include <QUrl>
 
+#include "analysis/ui/checked_name_box.h"
+#include "calendar/ui/birth_date_balance.h"
 #include "common/messages.h"
 #include "common/program_paths.h"
 #include "common/ui/clickable_label.h"
 #include "common/ui/control_names.h"
 #include "common/ui/qt_text.h"
 #include "common/ui/result_list_model.h"
+#include "generation/favourable_element_boxes.h"
 #include "generation/generation_run.h"
 #include "generation/result_list.h"
 #include "generation/super_lucky.h"
@@ -123,6 +126,9 @@ GenerationController::GenerationController(QWidget* window) : QObject(window), w
             connect(box, &QCheckBox::clicked, this, [this, master] { click_master(master); });
         }
     }
+    if (auto* button = bind<QAbstractButton>(controls::kFavourableElementsButton)) {
+        connect(button, &QAbstractButton::clicked, this, [this] { set_boxes_from_birth_chart(); });
+    }
     if (auto* label = bind<ClickableLabel>(controls::kGenerationCharacterLabel)) {
         connect(label, &ClickableLabel::released, this,
                 &GenerationController::open_generation_character_window);
@@ -151,7 +157,7 @@ GenerationInputs GenerationController::read_inputs(GenerationMode mode) const {
     GenerationInputs inputs;
     inputs.mode = mode;
     if (auto* surname = find<QLineEdit>(controls::kSurnameEdit))
-        inputs.surname = to_gbk(surname->text());
+        inputs.surname = check_name_input(surname->text().toStdString(), NamePart::kSurname).text;
     if (auto* sex = find<QComboBox>(controls::kSexCombo)) inputs.sex = to_gbk(sex->currentText());
     if (auto* length = find<QComboBox>(controls::kNameLengthCombo)) {
         inputs.given_length = length->currentText() == QStringLiteral("二字") ? 2 : 1;
@@ -189,13 +195,11 @@ void GenerationController::clear_generation_character() {
 // --- the start button ---
 
 void GenerationController::press_start_button() {
-    auto* surname_box = find<QLineEdit>(controls::kSurnameEdit);
-    const QString surname = surname_box ? surname_box->text() : QString();
-    if (surname.isEmpty()) {
-        show_message(
-            {gbk("请输入姓氏!"), gbk("提示"), MessageIcon::kInformation, MessageButtons::kOk});
-        return;
-    }
+    // Nothing runs on a surname the shared checks refuse; they also say why.
+    const std::optional<std::string> checked =
+        checked_box_text(find<QLineEdit>(controls::kSurnameEdit), NamePart::kSurname);
+    if (!checked) return;
+    const QString surname = from_gbk(*checked);  // as checked: spaces taken out
     GenerationMode mode = GenerationMode::kClassic;
     if (auto* group = window_->findChild<QButtonGroup*>(controls::kModeGroup)) {
         if (group->checkedId() >= 0) mode = static_cast<GenerationMode>(group->checkedId());
@@ -265,7 +269,9 @@ void GenerationController::toggle_pause(const char* pause_button, const char* ex
     } else {
         worker_.resume();
         button->setText(QStringLiteral("暂停"));
-        if (export_box) export_box->setEnabled(false);
+        // Export waits for a run still going; after a finished run the list is complete and
+        // stays exportable (runs end in well under a second, so this is the usual case).
+        if (export_box && worker_.running()) export_box->setEnabled(false);
     }
 }
 
@@ -368,6 +374,13 @@ void GenerationController::write_element_boxes(const ElementBoxes& boxes) {
             }
         }
     }
+}
+
+bool GenerationController::set_boxes_from_birth_chart() {
+    const auto balance = birth_date_balance(window_);
+    if (!balance) return false;
+    write_element_boxes(boxes_for_favourable_elements(read_element_boxes(), balance->favourable));
+    return true;
 }
 
 void GenerationController::click_master(int master) {

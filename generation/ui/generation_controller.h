@@ -95,6 +95,10 @@ public slots:
     void export_super_lucky_list();
     void export_classic_text();
     void open_generation_character_window();
+    // 按钮_按八字喜用神设置: the super-lucky boxes 所有字必带五行 and 所有字不能带五行 set to
+    // the 喜用神 and 忌神 of the main window's birth date (boxes_for_favourable_elements).
+    // False, with the boxes unchanged, when that date cannot be charted.
+    bool set_boxes_from_birth_chart();
 
 private:
     template <typename Widget>

@@ -234,8 +234,8 @@ void PoetrySelectionPage::show_poems_of_poet() {
         }
     } else {
         const std::string poet = to_gbk(selected_text(poets_));
-        static const std::string head = gbk("select * from LM_全唐诗 where 作者=\"");
-        QueryCursor row = name_database().query(head + poet + "\"");
+        static const std::string statement = gbk("select * from LM_全唐诗 where 作者=?");
+        QueryCursor row = name_database().query_with(statement, poet);
         do {
             const std::string title = row.column_text(kPoemTitle);
             poems.push_back({ClassicPoem{row.column_int(0), gbk(kDefaultCollection), poet, title,
@@ -428,9 +428,9 @@ void PoetrySelectionPage::open_line_name() {
     const int row = selected_row(line_name_list_);
     if (row < 0 || static_cast<size_t>(row) >= line_names_.size() || !used_poem_) return;
     const LineName& name = line_names_[static_cast<size_t>(row)];
-    show_name_detail(line_names_surname_, name.given,
-                     from_gbk(line_names_surname_ + name.given),
-                     root_ ? root_->window() : nullptr,
+    QWidget* main_window = root_ ? root_->window() : nullptr;
+    show_name_detail(line_names_surname_, name.given, from_gbk(line_names_surname_ + name.given),
+                     main_window, chosen_sex(main_window),
                      source_citation(used_poem_->source, name.line));
 }
 

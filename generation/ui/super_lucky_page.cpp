@@ -62,6 +62,10 @@ QGroupBox* filters() {
                    QStringLiteral("所有字必须带五行(含姓)"), 2, true);
     add_filter_row(grid, 4, controls::kNoCharacterHasElementBox,
                    QStringLiteral("所有字不能带五行(含姓)"), 3, false);
+    QPushButton* from_chart =
+        make_button(controls::kFavourableElementsButton, QStringLiteral("按八字喜用神设置"));
+    from_chart->setToolTip(QStringLiteral("按模式页所选出生日期的八字，必带喜用神、不带忌神"));
+    grid->addWidget(from_chart, 5, 0, 1, 6, Qt::AlignLeft);
     return group;
 }
 

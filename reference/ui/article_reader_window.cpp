@@ -71,6 +71,7 @@ void ArticleReaderWindow::fill(const std::string& table, const std::string& cate
         }
         titles_->setCurrentItem(titles_->topLevelItem(0));
     }
+    forget_pages();  // another category: the articles read before are not its pages
     show_article();
 }
 
@@ -79,6 +80,11 @@ void ArticleReaderWindow::show_article() {
     const std::string title = row ? to_gbk(row->text(0)) : std::string();
     write_article_page(remembered_table(), title);
     view_->open_page(QString::fromStdString(article_page_file()));
+    if (row != nullptr) page_visited(titles_->indexOfTopLevelItem(const_cast<QTreeWidgetItem*>(row)));
+}
+
+void ArticleReaderWindow::show_page(int page) {
+    if (QTreeWidgetItem* row = titles_->topLevelItem(page)) titles_->setCurrentItem(row);
 }
 
 void ArticleReaderWindow::print_current() { view_->print_page(); }

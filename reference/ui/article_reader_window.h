@@ -1,5 +1,6 @@
 // The article reader LumettoRead: the titles of one category on the left, the chosen article
-// on the right, under the detail windows' toolbar (打印 prints the page, 退出 closes).
+// on the right, under the detail windows' toolbar (首页 the first title, 后退/前进 through the
+// articles read, 导出 saves the article, 打印 prints it, 退出 closes).
 // The two article menus of the main window open it through open_article_list.
 #pragma once
 
@@ -37,6 +38,9 @@ public slots:
 protected:
     void print_current() override;
     void place_content(int width, int height) override;
+    // A page is an article, by its row in the title list; the first page is the first title.
+    void show_page(int page) override;
+    HtmlView* shown_view() const override { return view_; }
 
 private:
     QTreeWidget* titles_ = nullptr;

@@ -4,11 +4,17 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <optional>
+
 #include "analysis/report_pages.h"
 #include "analysis/ui/page_detail_window.h"
+#include "common/messages.h"
 #include "common/program_paths.h"
 #include "common/ui/control_names.h"
 #include "common/ui/qt_text.h"
+#include "db/name_database.h"
+#include "text/gbk.h"
+#include "text/split_characters.h"
 
 namespace langyue {
 
@@ -37,12 +43,54 @@ QString DictionaryWindow::entry_caption(const QString& text) {
     return QStringLiteral(" 汉字[ ") + text + QStringLiteral(" ]的详细解释");
 }
 
+namespace {
+
+// Whether the character table has a row for `character` (GBK).
+bool dictionary_has(const std::string& character) {
+    QueryCursor row = name_database().prepare(gbk("select 1 from LM_CNWord where 汉字 = ?"));
+    return row.run_with(character) && !row.column_text(0).empty();
+}
+
+// The typed text as one character (GBK), or nothing after saying why: an empty box, a
+// character GBK lacks, more than one character, one the dictionary does not have.
+std::optional<std::string> character_to_look_up(const QString& typed) {
+    const GbkConversion converted = utf8_to_gbk_noting_dropped(typed.toStdString());
+    if (!converted.dropped.empty()) {
+        show_info(gbk("字典中没有收录这个字：") + dropped_characters_message(converted.dropped));
+        return std::nullopt;
+    }
+    std::vector<std::string> characters;
+    for (std::string& character : split_characters(converted.gbk)) {
+        if (character != " " && character != gbk("　")) characters.push_back(std::move(character));
+    }
+    if (characters.empty()) {
+        show_info(gbk("请输入要查询的汉字"));
+        return std::nullopt;
+    }
+    if (characters.size() > 1) {
+        show_info(gbk("一次只能查询一个汉字，请只输入一个字"));
+        return std::nullopt;
+    }
+    if (!dictionary_has(characters.front())) {
+        show_info(gbk("字典中没有收录“") + characters.front() + gbk("”"));
+        return std::nullopt;
+    }
+    return characters.front();
+}
+
+}  // namespace
+
 PageDetailWindow* DictionaryWindow::look_up_character() {
-    const QString text = character_->text();
+    const std::optional<std::string> character = character_to_look_up(character_->text());
+    if (!character) return nullptr;
     const std::string page_file = data_file("temp.html");
-    write_gbk_file(page_file, fill_character_page(to_gbk(text)));
-    auto* window =
-        new PageDetailWindow(entry_caption(text), QString::fromStdString(page_file), this);
+    write_gbk_file(page_file, fill_character_page(*character));
+    auto* window = new PageDetailWindow(entry_caption(from_gbk(*character)),
+                                        QString::fromStdString(page_file), this);
+    // Beside the look-up dialog, not on top of it, so the next character can be typed while
+    // the entry is read.
+    const QRect dialog = frameGeometry();
+    window->move(dialog.right() + 12, dialog.top());
     window->show();
     return window;
 }

@@ -24,8 +24,10 @@ public:
     static QString entry_caption(const QString& text);
 
 public slots:
-    // Writes the character page of the typed text (as typed, not trimmed) to data/temp.html
-    // and opens one more detail window, owned by this window, showing it. Returns the window.
+    // Writes the character page of the typed character (spaces taken out) to data/temp.html
+    // and opens one more detail window, owned by this window, beside it, showing it. Returns
+    // the window; null, after a message saying why, for an empty box, more than one
+    // character, or a character the dictionary does not have.
     PageDetailWindow* look_up_character();
 
 private:

@@ -227,7 +227,7 @@ TEST_F(NameAnalysisTest, ReportShowsEveryPlaceholderFilled) {
     EXPECT_NE(text.find("释8<BR>基业:业8"), std::string::npos);
     EXPECT_NE(text.find("（凶）"), std::string::npos);
     EXPECT_NE(text.find(">75</span> 分"), std::string::npos);
-    EXPECT_NE(text.find("[ 结果来源于： 星禾宝宝取名软件 ]"), std::string::npos);
+    EXPECT_NE(text.find("[ 结果来源于： 朗月宝宝取名软件 ]"), std::string::npos);
     // The surname-2 row stays, with empty cells.
     EXPECT_NE(text.find("<td class=\"char\"></td><td class=\"light\"></td>"), std::string::npos);
     // GBK bytes on disk.

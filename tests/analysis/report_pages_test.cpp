@@ -86,7 +86,7 @@ TEST(NameReportPage, BlocksFollowEachOtherWithTheirFixedTexts) {
     const std::string page = report(marker_analysis());
     EXPECT_TRUE(in_order(
         page,
-        {"字意五行", kNote, "[ 结果来源于： 星禾宝宝取名软件 ]",
+        {"字意五行", kNote, "[ 结果来源于： 朗月宝宝取名软件 ]",
          // The five grid sections.
          "天格9101的解析：",
          "天格数是先祖留传下来的，其数理对人影响不大。（由于姓是固定的，所以天格也是固定的，不论凶"
@@ -127,6 +127,50 @@ TEST(NameReportPage, OneCharacterPartsLeaveTheSecondRowEmpty) {
     }
     EXPECT_TRUE(in_order(page, {"甲", "tfA", "9011", "丙", "tfC", "9013"}));
     EXPECT_EQ(page.find("{"), page.find("{ margin"));  // no placeholder left, only the styles
+}
+
+TEST(NameReportPage, AGirlsReportNotesTheNumbersHeldNotToSuitGirls) {
+    struct Case {
+        NameSex sex;
+        FiveGrids grids;    // heaven, person, earth, total, outer
+        const char* named;  // the grids the note names; null when there is no note
+    };
+    const Case cases[] = {
+        {NameSex::kGirl, {8, 23, 15, 22, 5}, "人格23"},
+        {NameSex::kGirl, {21, 28, 33, 21, 2}, "人格28、地格33、总格21"},
+        {NameSex::kGirl, {8, 18, 15, 22, 5}, nullptr},  // 21 in the heaven grid is the surname's
+        {NameSex::kGirl, {21, 18, 15, 22, 5}, nullptr},
+        {NameSex::kBoy, {8, 23, 15, 22, 5}, nullptr},
+        {NameSex::kUnknown, {8, 23, 33, 22, 5}, nullptr},
+    };
+    for (const Case& c : cases) {
+        NameAnalysis analysis = marker_analysis();
+        analysis.sex = c.sex;
+        analysis.grids = c.grids;
+        const std::string page = report(analysis);
+        if (c.named == nullptr) {
+            EXPECT_EQ(page.find("女孩用名提示"), std::string::npos) << c.grids.person;
+            EXPECT_TRUE(in_order(page, {"&nbsp;&nbsp;adv</td>"}));
+            continue;
+        }
+        // After the advice, inside the summary cell.
+        EXPECT_TRUE(in_order(page, {"&nbsp;&nbsp;adv", "<br>&nbsp;&nbsp;女孩用名提示：",
+                                    "21、23、28、33", std::string("本名的") + c.named + "正在其中",
+                                    "</td>", "姓名五格评分："}))
+            << c.named;
+    }
+}
+
+// Typed name characters go into the report as text: `score '<s' '<i' --report` must not
+// write a "<" cell that opens a tag.
+TEST(NameReportPage, TypedCharactersAreEscaped) {
+    NameAnalysis analysis = marker_analysis();
+    analysis.surname_characters = {"<", "s"};
+    analysis.given_characters = {"&", "\""};
+    const std::string page = report(analysis);
+    EXPECT_EQ(page.find("<td class=\"char\"><</td>"), std::string::npos);
+    EXPECT_TRUE(in_order(page, {"<td class=\"char\">&lt;</td>", "<td class=\"char\">s</td>",
+                                "<td class=\"char\">&amp;</td>", "<td class=\"char\">&quot;</td>"}));
 }
 
 // The placeholders are replaced one after another in a fixed order, so a value that holds a
@@ -185,6 +229,21 @@ TEST_F(CharacterAndSurnamePages, CharacterPageShowsTheRowUnderItsLabels) {
     EXPECT_TRUE(in_order(none, {"<title>龘</title>", "龘", "拼音：", "简体笔划：", "部首：",
                                 "繁体笔划：", "基本解释", "详细解释"}));
     EXPECT_EQ(none.find("{"), std::string::npos);
+}
+
+// What the user typed is shown as text: markup in it is escaped, and a quote in it is only
+// a quote (it neither breaks the lookup nor finds another row).
+TEST_F(CharacterAndSurnamePages, TypedTextIsEscapedAndLookedUpAsAValue) {
+    for (const char* typed : {"<h1>x</h1>", "<img src=\"/tmp/a.png\">", "\" or 1=1 or \""}) {
+        for (const std::string& page : {gbk_to_utf8(fill_character_page(gbk(typed))),
+                                        gbk_to_utf8(fill_surname_page(gbk(typed)))}) {
+            EXPECT_EQ(page.find("<h1>"), std::string::npos) << typed;
+            EXPECT_EQ(page.find("<img"), std::string::npos) << typed;
+            EXPECT_EQ(page.find("lǎng"), std::string::npos) << typed;
+            EXPECT_EQ(page.find("源<BR>流"), std::string::npos) << typed;
+        }
+    }
+    EXPECT_NE(gbk_to_utf8(fill_character_page(gbk("<h1>"))).find("&lt;h1&gt;"), std::string::npos);
 }
 
 TEST_F(CharacterAndSurnamePages, SurnamePageShowsTheWholeSurnameRow) {

@@ -1,9 +1,11 @@
 // The settings file: the INI reader and writer, the naming-record encoding, and the six inputs
 // with the records saved and read back.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 
 #include "app/ini_file.h"
@@ -25,6 +27,7 @@ public:
     }
     ~ScratchFile() { std::filesystem::remove_all(folder_); }
     std::string path() const { return (folder_ / "config.dat").string(); }
+    std::string folder() const { return folder_.string(); }
     void write(const std::string& bytes) const {
         std::filesystem::create_directories(folder_);
         std::ofstream(path(), std::ios::binary) << bytes;
@@ -113,6 +116,21 @@ TEST(NamingRecordsTest, EmptyPiecesGiveNoRecord) {
             EXPECT_FALSE(record.name.empty() && record.columns[0].empty()) << c.value;
         }
     }
+}
+
+TEST(NamingRecordsTest, SeparatorsInsideTheTextsComeBackAsTheyWent) {
+    // A blank or "|" typed with the surname, a ";" or "%" in a column, and 亅 whose second
+    // byte is "|": each record comes back whole and alone.
+    const std::vector<NamingRecord> records = {
+        {gbk("李 \r\n明轩"), {"22", "27", gbk("木土土"), "8,16,19,26,11", gbk("金土水"), "92"}},
+        {gbk("李|\r\n明"), {"1;2", "%3B", "100%", "", "", ""}},
+        {gbk("亅\r\n一 二"), {"", "", "", "", "", ""}},
+    };
+    const std::string value = encode_naming_records(records);
+    EXPECT_EQ(split_at_delimiter(value, '|').size(), records.size() + 1) << value;
+    EXPECT_EQ(decode_naming_records(value), records);
+    // A "%" that starts no escape, as a value written before the escapes, reads as it is.
+    EXPECT_EQ(decode_naming_records("a b;100%;%41|")[0].columns[0], "100%");
 }
 
 TEST(NamingRecordsTest, MatchesNamesWithoutTheLineBreak) {
@@ -228,6 +246,64 @@ TEST(SettingsTest, AFailedWriteKeepsTheEarlierFile) {
     EXPECT_FALSE(write_settings(file.path(), saved));
     EXPECT_EQ(test::read_file(file.path()), earlier);
     EXPECT_TRUE(std::filesystem::is_directory(file.path() + ".tmp"));
+}
+
+// Whatever stands at the settings path, reading never aborts nor hangs: a folder, a pipe or a
+// link to an endless device is reported with the file's name and set aside, and the next
+// save makes a fresh file.
+TEST(SettingsTest, ASettingsPathThatIsNoFileIsReportedAndSetAside) {
+    const struct {
+        const char* what;
+        std::function<void(const std::string&)> make;
+    } cases[] = {
+        {"folder", [](const std::string& path) { std::filesystem::create_directories(path); }},
+        {"pipe", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
+        {"link to /dev/zero",
+         [](const std::string& path) { std::filesystem::create_symlink("/dev/zero", path); }},
+    };
+    for (const auto& c : cases) {
+        ScratchFile file;
+        std::filesystem::create_directories(file.folder());
+        c.make(file.path());
+        std::string problem;
+        const SavedSettings read = read_settings(file.path(), &problem);
+        EXPECT_EQ(read.surname, "") << c.what;
+        EXPECT_NE(problem.find(utf8_to_gbk(file.path())), std::string::npos) << c.what;
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(file.path() + ".bad")))
+            << c.what;
+        SavedSettings saved;
+        saved.surname = gbk("李");
+        EXPECT_TRUE(write_settings(file.path(), saved)) << c.what;
+        EXPECT_EQ(read_settings(file.path(), &problem).surname, gbk("李")) << c.what;
+        EXPECT_EQ(problem, "") << c.what;
+    }
+}
+
+TEST(SettingsTest, ALinkedSettingsFileStaysALink) {
+    ScratchFile file;
+    file.write(gbk("[设置]\r\n姓氏=王\r\n"));
+    const std::string real = file.folder() + "/real.dat";
+    std::filesystem::rename(file.path(), real);
+    std::filesystem::create_symlink(real, file.path());
+    SavedSettings saved;
+    saved.surname = gbk("李");
+    ASSERT_TRUE(write_settings(file.path(), saved));
+    EXPECT_TRUE(std::filesystem::is_symlink(file.path()));
+    EXPECT_EQ(read_settings(real).surname, gbk("李"));
+}
+
+TEST(SettingsTest, AFileThatCannotBeReadIsNotOverwritten) {
+    if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
+    ScratchFile file;
+    const std::string earlier = gbk("[其他]\r\n颜色=红\r\n");
+    file.write(earlier);
+    std::filesystem::permissions(file.path(), std::filesystem::perms::none);
+    std::string problem;
+    read_settings(file.path(), &problem);
+    EXPECT_NE(problem, "");
+    EXPECT_FALSE(write_settings(file.path(), SavedSettings{}));
+    std::filesystem::permissions(file.path(), std::filesystem::perms::owner_read);
+    EXPECT_EQ(test::read_file(file.path()), earlier);
 }
 
 }  // namespace

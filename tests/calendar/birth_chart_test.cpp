@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "calendar/five_elements.h"
 #include "calendar/nayin_table.h"
 #include "calendar/zodiac_advice.h"
@@ -34,29 +36,29 @@ TEST(BirthChart, ChartsTheSpringFestivalOf2013) {
     EXPECT_EQ(chart.moment, (DateTime{2013, 2, 10, 12, 0, 0}));
 }
 
-TEST(BirthChart, DateThatDoesNotExistKeepsThePreviousPillars) {
+// A date that does not exist, or lies outside the calendar's tables, is said; the chart of
+// the last real date stays as it was and is not shown under the new date.
+TEST(BirthChart, DateThatDoesNotExistIsSaid) {
+    const char* const said =
+        "没有这一天，或者这一天不在本软件的历法范围（1901年2月19日至2048年12月31日）内，"
+        "请重新选择日期。\r\n\r\n";
     BirthChart chart;
-    // At the first query there are no pillars yet.
     ChartTexts texts = compute_birth_chart(chart, "2013", "2", "30", "5");
-    EXPECT_EQ(utf8(texts.chart),
-              "公历日期：2013年2月30日5时\r\n\r\n"
-              "农历日期：\r\n\r\n"
-              "八字四柱：年  月  日  时\r\n\r\n"
-              "八字五行： ( 五行缺：金木水火土 ) \r\n\r\n"
-              "五行纳音：      \r\n\r\n");
-    EXPECT_EQ(utf8(texts.missing_elements), "金木水火土");
+    EXPECT_EQ(utf8(texts.chart), std::string("公历日期：2013年2月30日5时\r\n\r\n") + said);
+    EXPECT_EQ(texts.five_elements, "");
+    EXPECT_EQ(texts.missing_elements, "");
 
     compute_birth_chart(chart, "2013", "2", "10", "12");
-    texts = compute_birth_chart(chart, "2013", "2", "30", "5");
-    EXPECT_FALSE(chart.moment);
+    for (const auto& date : {std::array<const char*, 4>{"2013", "2", "30", "5"},
+                             std::array<const char*, 4>{"2013", "13", "1", "0"},
+                             std::array<const char*, 4>{"1900", "1", "1", "0"},
+                             std::array<const char*, 4>{"2013", "4", "31", "0"}}) {
+        texts = compute_birth_chart(chart, date[0], date[1], date[2], date[3]);
+        EXPECT_NE(utf8(texts.chart).find(said), std::string::npos) << date[1] << "-" << date[2];
+        EXPECT_EQ(utf8(texts.chart).find("八字四柱"), std::string::npos);
+    }
+    EXPECT_EQ(chart.moment, (DateTime{2013, 2, 10, 12, 0, 0}));
     EXPECT_EQ(utf8(chart.pillars_text()), "癸巳年  甲寅月  丁未日  丙午时");
-    EXPECT_EQ(utf8(texts.chart),
-              std::string("公历日期：2013年2月30日5时\r\n\r\n"
-                          "农历日期：\r\n\r\n"
-                          "八字四柱：癸巳年  甲寅月  丁未日  丙午时\r\n\r\n"
-                          "八字五行：水,火,木,木,火,土,火,火, ( 五行缺：金 ) \r\n\r\n"
-                          "五行纳音：长流水  大溪水  天河水  天河水\r\n\r\n") +
-                  kSnakeAdvice);
 }
 
 TEST(BirthChart, ZodiacFollowsTheYearPillarAcrossStartOfSpring) {

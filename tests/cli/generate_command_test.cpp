@@ -88,10 +88,28 @@ TEST(GenerateCommand, RefusesBadOptions) {
     EXPECT_EQ(generate("high --surname 李 --length 3").exit_code, 2);
     EXPECT_EQ(generate("fast --surname 李").exit_code, 2);
     EXPECT_EQ(generate("high --surname 李 --second 朗 --third 月").exit_code, 2);
-    // An empty surname is the run's own message; the list is the header alone.
-    const test::CliOutput empty = generate("high --surname ''");
-    EXPECT_EQ(empty.exit_code, 0);
-    EXPECT_EQ(empty.text, kHeader);
+    // A name part the window would refuse is a usage error, with the window's message.
+    const struct {
+        const char* arguments;
+        const char* message;
+    } refused[] = {
+        {"high --surname ''", "请输入姓氏"},
+        {"high --surname '  '", "请输入姓氏"},
+        {"high --surname abc", "姓氏只能由汉字组成"},
+        {"high --surname 欧阳司马李", "姓氏只能是一个或两个汉字"},
+        {"high --surname 𠀀", "U+20000"},
+        {"high --surname 李 --second 朗月", "所设定的字只能是一个汉字"},
+        {"high --surname 李 --third 1", "所设定的字只能由汉字组成"},
+        {"classic --surname 李 --sex x", "--sex takes 男 or 女"},
+        {"high --surname 李 --seed -1", "--seed takes a number"},
+        {"high --surname 李 --seed 12abc", "--seed takes a number"},
+    };
+    for (const auto& c : refused) {
+        const test::CliOutput out = generate(c.arguments);
+        EXPECT_EQ(out.exit_code, 2) << c.arguments;
+        EXPECT_EQ(out.text, "") << c.arguments;
+        EXPECT_NE(out.errors.find(c.message), std::string::npos) << c.arguments << ": " << out.errors;
+    }
 }
 
 TEST(CliCharacterModes, PrintTheListAsTheExportWouldWriteIt) {

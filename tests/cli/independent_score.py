@@ -26,6 +26,15 @@ def char_row(ch):
     return row
 
 
+def surname_elements(surname):
+    """The elements of the surname's characters as the surname is read, or None."""
+    row = db.execute("select 读音, 五行属性 from LM_姓氏读音 where 姓氏=? limit 1",
+                     (surname,)).fetchone()
+    if row is None or any(len(r.split(" ")) != len(surname) for r in row[0].split("/")):
+        return None
+    return row[1]
+
+
 def number_verdict(n):
     row = db.execute("select 吉凶 from LM_八一灵动数 where Id=? limit 1", (n,)).fetchone()
     return row[0] if row else ""
@@ -41,6 +50,11 @@ def score(surname, given):
     g = [char_row(c) for c in given[:2]] + [(0, 0, "")] * (2 - len(given[:2]))
     if len(surname) == 1 and surname == "于" and s[0][0] != 0:
         s[0] = (s[0][0], s[0][0], s[0][2])
+    read_as_surname = surname_elements(surname)
+    if read_as_surname:
+        for i, element in enumerate(read_as_surname[:2]):
+            if s[i][0] != 0 and element:
+                s[i] = (s[i][0], s[i][1], element)
     s1, s2, g1, g2 = s[0][1], s[1][1], g[0][1], g[1][1]
     one_s, one_g = len(surname) == 1, len(given) == 1
     heaven = s1 + 1 if one_s else s1 + s2

@@ -72,20 +72,58 @@ TEST_F(LoaderTest, MissingFileShowsTheAttachMessageAndCreatesNoFile) {
     test::ScratchProgramDir dir(false);
     NameDatabase db;
     EXPECT_FALSE(load_name_database(db, dir.path()));
-    EXPECT_EQ(messages, (std::vector<std::string>{"将磁盘数据库附加到内存数据库失败！"}));
+    // The message names the file and the engine's cause.
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].rfind("无法载入数据库文件" + dir.data_file("namedata.db") + "：", 0), 0u)
+        << messages[0];
+    EXPECT_NE(messages[0].find("unable to open"), std::string::npos) << messages[0];
     EXPECT_EQ(icons.front(), MessageIcon::kError);
     EXPECT_FALSE(db.is_open());
     EXPECT_FALSE(fs::exists(dir.data_file("namedata.db")));
 }
 
-TEST_F(LoaderTest, SingleQuoteInTheProgramPathFailsTheAttach) {
-    test::ScratchProgramDir base(false);
-    const std::string quoted = base.path() + "/it's here";
-    fs::create_directories(quoted + "/data");
-    fs::copy_file(test::fixture_program_dir() + "/data/namedata.db", quoted + "/data/namedata.db");
-    NameDatabase db;
-    EXPECT_FALSE(load_name_database(db, quoted));
-    EXPECT_EQ(messages, (std::vector<std::string>{"将磁盘数据库附加到内存数据库失败！"}));
+TEST_F(LoaderTest, AnyProgramFolderNameLoads) {
+    // A quote, letters GBK lacks, an emoji: the path is bound, never pasted or converted.
+    for (const char* folder : {"it's here", "jörg", "한", "\xF0\x9F\x98\x80", "a\"b", "朗月"}) {
+        test::ScratchProgramDir base(false);
+        const std::string program = base.path() + "/" + folder;
+        fs::create_directories(program + "/data");
+        fs::copy_file(test::fixture_program_dir() + "/data/namedata.db",
+                      program + "/data/namedata.db");
+        NameDatabase db;
+        EXPECT_TRUE(load_name_database(db, program)) << folder;
+        EXPECT_TRUE(messages.empty()) << folder << ": " << (messages.empty() ? "" : messages[0]);
+        EXPECT_EQ(db.query("select count(*) from LM_CNWord").column_int(0), 12) << folder;
+        messages.clear();
+    }
+}
+
+// A file whose tables hold other kinds of values, or no characters, is refused with a
+// message naming the file and the table, instead of answering zeros in silence.
+TEST_F(LoaderTest, AFileWithWrongKindsOrNoCharactersIsRefused) {
+    const struct {
+        const char* statement;
+        const char* said;
+    } cases[] = {
+        {"delete from LM_CNWord", "LM_CNWord没有数据"},
+        {"update LM_CNWord set 繁体笔画数='many'", "LM_CNWord的数字列存有文字"},
+        {"alter table LM_百家姓 rename column 姓 to 名", "LM_百家姓的列"},
+    };
+    for (const auto& c : cases) {
+        test::ScratchProgramDir dir;
+        sqlite3* connection = nullptr;
+        ASSERT_EQ(sqlite3_open(dir.data_file("namedata.db").c_str(), &connection), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(connection, c.statement, nullptr, nullptr, nullptr), SQLITE_OK)
+            << c.statement;
+        sqlite3_close(connection);
+        NameDatabase db;
+        EXPECT_FALSE(load_name_database(db, dir.path())) << c.statement;
+        ASSERT_EQ(messages.size(), 1u) << c.statement;
+        EXPECT_NE(messages[0].find(dir.data_file("namedata.db")), std::string::npos) << messages[0];
+        EXPECT_NE(messages[0].find(c.said), std::string::npos) << messages[0];
+        EXPECT_FALSE(db.is_open());
+        messages.clear();
+    }
 }
 
 struct BrokenFile {
@@ -102,7 +140,7 @@ TEST_P(LoaderBrokenFileTest, RollsBackClosesAndShowsTheEngineText) {
     EXPECT_FALSE(load_name_database(db, dir.path()));
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_FALSE(messages.front().empty());
-    EXPECT_NE(messages.front(), "将磁盘数据库附加到内存数据库失败！");
+    EXPECT_EQ(messages.front().rfind("无法载入数据库文件", 0), 0u) << messages.front();
     EXPECT_EQ(icons.front(), MessageIcon::kError);
     EXPECT_FALSE(db.is_open());
 }

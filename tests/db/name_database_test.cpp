@@ -94,13 +94,13 @@ TEST(CreateStatement, IsBuiltExactly) {
               "create table T (A Integer)");
 }
 
-TEST(TableDefinitions, NineTablesWithTheirColumnCounts) {
+TEST(TableDefinitions, TenTablesWithTheirColumnCounts) {
     const auto& tables = name_tables();
-    ASSERT_EQ(tables.size(), 9u);
+    ASSERT_EQ(tables.size(), 10u);
     const std::vector<std::pair<std::string, size_t>> expected = {
         {"LM_CNWord", 16}, {"LM_三才配置", 21}, {"LM_八一灵动数", 10},
         {"LM_EName", 10},  {"LM_Poet", 4},      {"LM_全唐诗", 6},
-        {"LM_育儿百科", 5}, {"LM_算命风水", 5}, {"LM_百家姓", 5}};
+        {"LM_育儿百科", 5}, {"LM_算命风水", 5}, {"LM_百家姓", 5}, {"LM_姓氏读音", 3}};
     for (size_t i = 0; i < tables.size(); ++i) {
         EXPECT_EQ(gbk_to_utf8(tables[i].name), expected[i].first);
         EXPECT_EQ(tables[i].fields.size(), expected[i].second) << expected[i].first;

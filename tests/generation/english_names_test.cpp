@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "generation/generation_run.h"
 #include "tests/generation/run_helpers.h"
 #include "tests/test_support.h"
 #include "text/gbk.h"
@@ -27,6 +28,10 @@ TEST(PronunciationLink, TakesTheTextBetweenTheMarkerAndMp3) {
     EXPECT_EQ(pronunciation_link("<html>no sound here</html>"), "");
     EXPECT_EQ(pronunciation_link("<a href=\"#\" url=\"http://s.example/leo.wav"), "");
     EXPECT_EQ(pronunciation_page_address("Leo"), std::string(kEnglishDictionaryAddress) + "Leo");
+    EXPECT_EQ(std::string(kEnglishDictionaryAddress).rfind("https://", 0), 0u);
+    // The name cannot add a parameter, a fragment or a path of its own.
+    EXPECT_EQ(pronunciation_page_address("a&b=c#d/e f"),
+              std::string(kEnglishDictionaryAddress) + "a%26b%3Dc%23d%2Fe%20f");
 }
 
 // A small table: characters with the initials the rules need, and English names of three
@@ -122,6 +127,21 @@ TEST_F(EnglishNames, RunListsTheNamesAndClosesTheWaitingWindow) {
     test::run_to_end(inputs, second);
     ASSERT_EQ(second.english_rows().size(), 1u);
     EXPECT_EQ(second.english_rows()[0].number, 1);
+}
+
+// A run that finds no English name says so rather than leave an empty list.
+TEST_F(EnglishNames, EmptyListSaysWhy) {
+    GenerationInputs inputs = test::inputs_for(GenerationMode::kEnglish, "李", "男", 2);
+    inputs.english.given_name = gbk("朗");
+    inputs.english.gender = 1;
+    inputs.english.min_length = 9;
+    inputs.english.max_length = 9;
+    RecordingSink sink;
+    test::run_to_end(inputs, sink);
+    EXPECT_TRUE(sink.english_rows().empty());
+    ASSERT_EQ(sink.messages().size(), 1u);
+    EXPECT_EQ(sink.messages()[0].text, no_english_names_message());
+    EXPECT_EQ(gbk_to_utf8(no_english_names_message()).rfind("没有符合条件的英文名", 0), 0u);
 }
 
 }  // namespace

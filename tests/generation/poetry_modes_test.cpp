@@ -8,6 +8,7 @@
 #include "generation/pools.h"
 #include "tests/generation/run_helpers.h"
 #include "tests/generation/synthetic_database.h"
+#include "text/gbk.h"
 #include "text/split_characters.h"
 
 namespace langyue {
@@ -53,9 +54,14 @@ TEST(CharacterModePools, PoetryTakesEachTickedCharacterOnceAndTheSurnameLast) {
               (std::vector<std::string>{"欧", "阳"}));
 }
 
-TEST(CharacterModePools, CombinationFiltersTheTextAndKeepsRepeats) {
+TEST(CharacterModePools, CombinationFiltersTheTextAndTakesEachCharacterOnce) {
     EXPECT_EQ(utf8_characters(combination_pool(gbk("泽 a 2，泽轩"), gbk("李"))),
-              (std::vector<std::string>{"泽", "泽", "轩", "李"}));
+              (std::vector<std::string>{"泽", "轩", "李"}));
+    // 40,000 times the same character is one character, not 1.6 billion pairs.
+    std::string many;
+    for (int i = 0; i < 40000; ++i) many += "朗";
+    EXPECT_EQ(utf8_characters(combination_pool(gbk(many), gbk("李"))),
+              (std::vector<std::string>{"朗", "李"}));
     EXPECT_EQ(utf8_characters(combination_pool(gbk("abc"), gbk("李"))),
               (std::vector<std::string>{"李"}));
 }
@@ -111,6 +117,21 @@ protected:
     }
 };
 
+// A box without one usable character says why and lists nothing.
+TEST_F(CharacterModes, CombinationWithoutUsableCharactersSaysWhy) {
+    for (const char* typed : {"", "abc 123", "，。！"}) {
+        GenerationInputs inputs = inputs_for(GenerationMode::kCombination, "李", "男", 2);
+        inputs.combination_text = gbk(typed);
+        RecordingSink sink;
+        test::run_to_end(inputs, sink);
+        EXPECT_TRUE(sink.rows(ResultList::kCombination).empty()) << typed;
+        ASSERT_EQ(sink.messages().size(), 1u) << typed;
+        EXPECT_EQ(sink.messages()[0].text, no_combination_characters_message());
+    }
+    EXPECT_EQ(gbk_to_utf8(no_combination_characters_message()).rfind("组合框中没有可用的汉字", 0),
+              0u);
+}
+
 TEST_F(CharacterModes, CombinationOfTheDefaultTextListsFourHundredNamesWithoutTheSurname) {
     GenerationInputs inputs = inputs_for(GenerationMode::kCombination, "李", "男", 2);
     inputs.combination_text = gbk(kDefaultCombinationText);
@@ -132,6 +153,21 @@ TEST_F(CharacterModes, CombinationOfTheDefaultTextListsFourHundredNamesWithoutTh
     for (size_t i = 0; i < rows.size(); ++i) {
         EXPECT_EQ(rows[i].cells[ResultRow::kNumber], std::to_string(i + 1));
     }
+}
+
+TEST_F(CharacterModes, CombinationPastTheLimitSaysSoAndPairsTheFirstCharactersOnly) {
+    const auto& pool = pool_entries(Pool::kNicknameCharacters);
+    ASSERT_GT(pool.size(), kCombinationCharacterLimit + 100);
+    GenerationInputs inputs = inputs_for(GenerationMode::kCombination, "李", "男", 2);
+    for (size_t i = 0; i < kCombinationCharacterLimit + 100; ++i) inputs.combination_text += pool[i];
+    RecordingSink sink;
+    test::run_to_end(inputs, sink);
+
+    ASSERT_EQ(sink.messages().size(), 1u);
+    EXPECT_EQ(sink.messages()[0].text, combination_limit_message());
+    const size_t rows = sink.rows(ResultList::kCombination).size();
+    EXPECT_GT(rows, 0u);
+    EXPECT_LE(rows, kCombinationCharacterLimit * kCombinationCharacterLimit);
 }
 
 TEST_F(CharacterModes, PoetryWithOneCharacterNamesListsEachTickedCharacterAfterTheMessage) {

@@ -5,6 +5,8 @@
 #include <map>
 
 #include "analysis/character_facts.h"
+#include "calendar/chart_pillars.h"
+#include "generation/favourable_element_boxes.h"
 #include "tests/generation/run_helpers.h"
 #include "tests/generation/synthetic_database.h"
 #include "text/split_characters.h"
@@ -155,6 +157,27 @@ TEST(SuperLuckyCandidates, ForbiddenMetalKeepsMetalOutOfBothPlaces) {
 TEST(SuperLuckyCandidates, NoMasterGivesNoCandidate) {
     SmallPool p;
     EXPECT_TRUE(build_super_lucky_candidates(p.pool, p.cache, p.usable, no_masters()).empty());
+}
+
+TEST(SuperLuckyCandidates, BoxesFromAChartKeepEveryCharacterToItsFavourableElements) {
+    SmallPool p;
+    // 2013-2-10 12时, 癸巳 甲寅 丁未 丙午: strong, 水 土 金 favourable, 火 木 unfavourable.
+    const auto numbers = chart_numbers({gbk("癸巳"), gbk("甲寅"), gbk("丁未"), gbk("丙午")}, true);
+    ASSERT_TRUE(numbers);
+    const FavourableElements advice = favourable_elements(day_master_strength(*numbers));
+    const Boxes boxes = boxes_for_favourable_elements(Boxes{}, advice);
+    EXPECT_TRUE(boxes.master_checked[Boxes::kMust] && boxes.master_checked[Boxes::kForbidden]);
+    EXPECT_FALSE(boxes.master_enabled[Boxes::kSecondPlace] || boxes.master_enabled[Boxes::kThirdPlace]);
+    const ElementFilter filter = read_element_filter(boxes);
+    EXPECT_EQ(gbk_to_utf8(filter.must), "金水土");
+    EXPECT_EQ(gbk_to_utf8(filter.forbidden), "木火");
+
+    const auto elements = p.elements_of(build_super_lucky_candidates(p.pool, p.cache, p.usable, boxes));
+    ASSERT_EQ(elements.size(), 36u);  // six usable characters of 金 水 土, paired
+    for (const std::string& pair : elements) {
+        for (size_t at = 0; at < pair.size(); at += 3)  // UTF-8: three bytes an element
+            EXPECT_TRUE(advice.is_favourable(*element_from_name(pair.substr(at, 3)))) << pair;
+    }
 }
 
 TEST(SuperLuckyThreshold, FollowsTheHeavenGridVerdict) {

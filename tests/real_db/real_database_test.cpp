@@ -173,6 +173,10 @@ TEST_F(RealDatabaseTest, KangxiStrokeCounts) {
         {"累", 11},
         // stroke_overrides.tsv: the index gives 路 12 strokes.
         {"璐", 18},
+        // Radicals written whole count as the Kangxi table counts the radical.
+        {"鼎", 13}, {"龟", 16}, {"龜", 16}, {"骨", 10}, {"鬼", 10}, {"瓦", 5}, {"黾", 13}, {"龠", 17},
+        {"黄", 12}, {"鼓", 13}, {"鼠", 13}, {"鼻", 14}, {"齐", 14}, {"齿", 15}, {"龙", 16},
+        {"麦", 11}, {"麻", 11}, {"鹿", 11}, {"黑", 12}, {"黍", 12},
     };
     for (const auto& [utf8, strokes] : cases) {
         const Row row = character(utf8);
@@ -191,7 +195,7 @@ TEST_F(RealDatabaseTest, FullReadingsAndWrittenRadicals) {
         {"子", "zǐ", "子"},  {"地", "dì", "土"},   {"著", "zhù", "艹"},  {"裳", "cháng", "衣"},
         {"海", "hǎi", "氵"}, {"泉", "quán", "水"}, {"芳", "fāng", "艹"}, {"远", "yuǎn", "辶"},
         {"怡", "yí", "忄"},  {"思", "sī", "心"},   {"琳", "lín", "王"},  {"璧", "bì", "玉"},
-        {"胡", "hú", "月"},  {"都", "dōu", "阝"},  {"陈", "chén", "阝"}, {"祥", "xiáng", "礻"},
+        {"胡", "hú", "月"},  {"都", "dū", "阝"},   {"陈", "chén", "阝"}, {"祥", "xiáng", "礻"},
         {"裕", "yù", "衤"},  {"罗", "luó", "罒"},  {"卓", "zhuó", "十"}, {"珩", "héng", "王"},
         {"绩", "jì", "纟"},
     };

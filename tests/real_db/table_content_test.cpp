@@ -66,6 +66,23 @@ TEST(NumerologyTables, EveryThreeTalentPatternExactlyOnce) {
     expect_no_empty_field("LM_三才配置");
 }
 
+TEST(NumerologyTables, ThreeTalentVerdictsFollowThePublishedTables) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"木木木", "大吉"}, {"木木水", "中"},   {"木木土", "大吉"}, {"火木土", "大吉"},
+        {"木火火", "吉"},   {"水土土", "吉"},   {"火土水", "中"},   {"土水金", "中"},
+        {"木木金", "凶"},   {"金水火", "凶"},   {"火水金", "大凶"}, {"木金木", "大凶"},
+        {"金金火", "凶"},  // listed by neither table: the scoring rule decides
+    };
+    for (const auto& [pattern, verdict] : cases) {
+        const auto found = rows(std::string("select 吉凶, 解释一, 解释二 from LM_三才配置 where 三才='") +
+                                pattern + "'");
+        ASSERT_EQ(found.size(), 1u) << pattern;
+        EXPECT_EQ(found[0][0], verdict) << pattern;
+        // The short note opens with the verdict.
+        EXPECT_EQ(found[0][2].rfind(std::string(verdict) + "：", 0), 0u) << pattern;
+    }
+}
+
 // Reads column `value` of the row whose column `key` is `wanted` in a table file of
 // resources/data, independently of the database.
 std::string from_table_file(const std::string& table, size_t key, const std::string& wanted,

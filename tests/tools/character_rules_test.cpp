@@ -68,6 +68,32 @@ TEST(KangxiStrokesTest, TraditionalCharactersFromTheirIndex) {
     }
 }
 
+TEST(KangxiStrokesTest, ARadicalsOwnCharacterCountsAsTheKangxiTableDoes) {
+    // Radicals whose count today differs from the Kangxi table's, written whole as their
+    // own character; a character that merely stands on a radical (王 on 玉) keeps its own.
+    struct Case {
+        char32_t character;
+        const char* index;
+        int total_strokes;
+        bool is_radical_character;
+        int strokes;
+    };
+    const Case cases[] = {
+        {U'鼎', "206.0", 12, true, 13}, {U'龜', "213.0", 17, true, 16},
+        {U'骨', "188.0", 9, true, 10},  {U'鬼', "194.0", 9, true, 10},
+        {U'瓦', "98.0", 4, true, 5},    {U'廴', "54.0", 2, true, 3},
+        {U'黃', "201.0", 12, true, 12}, {U'鼠', "208.0", 13, true, 13},
+        {U'王', "96.0", 4, false, 4},   {U'龟', "213'.0", 7, true, 7},
+        {U'鼐', "206.2", 14, false, 15},  // the radical counts in full inside a character too
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(kangxi_strokes(c.character, *parse_radical_stroke(c.index), c.total_strokes,
+                                 c.is_radical_character),
+                  c.strokes)
+            << c.index;
+    }
+}
+
 TEST(KangxiStrokesTest, NumeralsCountTheirValue) {
     const char32_t numerals[] = {U'一', U'二', U'三', U'四', U'五',
                                  U'六', U'七', U'八', U'九', U'十'};
@@ -134,13 +160,18 @@ TEST(ElementTest, RadicalDecidesBeforeInitial) {
     EXPECT_EQ(element_of(86, "r", true), "火");   // 然: 灬
     EXPECT_EQ(element_of(32, "k", true), "土");   // 坤: 土
     EXPECT_EQ(element_of(32, "", false), "土");
+    EXPECT_EQ(element_of(140, "f", true), "木");  // 芳: 艹
+    EXPECT_EQ(element_of(118, "x", true), "木");  // 筱: 竹
+    EXPECT_EQ(element_of(72, "x", true), "火");   // 晓: 日, the brightness rule
+    EXPECT_EQ(element_of(72, "m", true), "火");   // 明
 }
 
 TEST(ElementTest, InitialDecidesOtherwise) {
     const std::pair<const char*, const char*> cases[] = {
-        {"b", "水"}, {"p", "水"}, {"m", "水"}, {"f", "水"},  {"d", "火"},  {"t", "火"},
-        {"n", "火"}, {"l", "火"}, {"g", "木"}, {"k", "木"},  {"h", "木"},  {"j", "金"},
-        {"q", "金"}, {"x", "金"}, {"z", "金"}, {"c", "金"},  {"s", "金"},  {"zh", "金"},
+        // As the naming references have it: j q with g k under 木, h under 水, zh under 火.
+        {"b", "水"}, {"p", "水"}, {"m", "水"}, {"f", "水"},  {"h", "水"},  {"d", "火"},
+        {"t", "火"}, {"n", "火"}, {"l", "火"}, {"zh", "火"}, {"g", "木"},  {"k", "木"},
+        {"j", "木"}, {"q", "木"}, {"x", "金"}, {"z", "金"},  {"c", "金"},  {"s", "金"},
         {"ch", "金"}, {"sh", "金"}, {"r", "金"}, {"y", "土"}, {"w", "土"}, {"", "土"},
     };
     for (const auto& [initial, element] : cases) {

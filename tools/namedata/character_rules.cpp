@@ -37,11 +37,15 @@ int full_radical_strokes(int radical) {
     return strokes;
 }
 
-int kangxi_strokes(char32_t character, const RadicalStroke& index, int total_strokes) {
+int kangxi_strokes(char32_t character, const RadicalStroke& index, int total_strokes,
+                   bool is_radical_character) {
     static constexpr std::array<char32_t, 10> kNumerals = {U'一', U'二', U'三', U'四', U'五',
                                                            U'六', U'七', U'八', U'九', U'十'};
     for (size_t i = 0; i < kNumerals.size(); ++i) {
         if (kNumerals[i] == character) return static_cast<int>(i) + 1;
+    }
+    if (index.residual == 0 && is_radical_character && !index.simplified_radical) {
+        return full_radical_strokes(index.radical);
     }
     if (index.residual <= 0 && total_strokes > 0) return total_strokes;
     // A radical in full form only ever adds strokes to the written count. Unihan's residual
@@ -108,17 +112,19 @@ SyllableParts split_syllable(std::string_view plain) {
 std::string element_of(int radical, std::string_view initial, bool has_reading) {
     switch (radical) {
         case 167: return "金";
-        case 75: return "木";
+        case 75: case 118: case 140: return "木";  // 木, 竹, 艸
         case 85: case 15: case 173: return "水";
-        case 86: return "火";
+        case 86: case 72: return "火";  // 火, 日
         case 32: return "土";
         default: break;
     }
     if (!has_reading) return "";
+    // The convention the naming references print: j and q with g and k under 木, h with the
+    // lips under 水, zh with the tongue under 火.
     static constexpr std::array<std::pair<std::string_view, std::string_view>, 21> kByInitial = {{
-        {"b", "水"}, {"p", "水"}, {"m", "水"}, {"f", "水"}, {"d", "火"}, {"t", "火"},
-        {"n", "火"}, {"l", "火"}, {"g", "木"}, {"k", "木"}, {"h", "木"}, {"j", "金"},
-        {"q", "金"}, {"x", "金"}, {"z", "金"}, {"c", "金"}, {"s", "金"}, {"zh", "金"},
+        {"b", "水"}, {"p", "水"}, {"m", "水"}, {"f", "水"}, {"h", "水"}, {"d", "火"},
+        {"t", "火"}, {"n", "火"}, {"l", "火"}, {"zh", "火"}, {"g", "木"}, {"k", "木"},
+        {"j", "木"}, {"q", "木"}, {"x", "金"}, {"z", "金"}, {"c", "金"}, {"s", "金"},
         {"ch", "金"}, {"sh", "金"}, {"r", "金"}}};
     for (const auto& [letters, element] : kByInitial) {
         if (letters == initial) return std::string(element);

@@ -29,9 +29,13 @@ int full_radical_strokes(int radical);
 // The Kangxi stroke count of a (traditional) character: its radical in full form plus the
 // residual strokes, never fewer than its written strokes `total_strokes` (where Unihan's
 // residual falls one short, as for 政 and 紫); the numerals 一 to 十 count 1 to 10 whatever
-// their strokes. A character without residual strokes is a radical written whole (王, 才,
-// 月): it counts its own `total_strokes`. 0 when nothing gives a positive count.
-int kangxi_strokes(char32_t character, const RadicalStroke& index, int total_strokes);
+// their strokes. A character without residual strokes is a radical written whole: the
+// radical's own character (`is_radical_character`: 鼎, 龜, 骨, 鬼, 瓦, 廴) counts as the
+// Kangxi table counts the radical, even where today's count differs (鼎 13, not 12; 龜 16,
+// not 17); any other one (王, 才, 月) counts its own `total_strokes`. 0 when nothing gives a
+// positive count.
+int kangxi_strokes(char32_t character, const RadicalStroke& index, int total_strokes,
+                   bool is_radical_character = false);
 
 // The side form a radical takes in a character when it is written with fewer strokes than
 // in full (`written_strokes`, the character's strokes minus its residual): 氵 for 水 in 海,
@@ -55,8 +59,9 @@ struct SyllableParts {
 SyllableParts split_syllable(std::string_view plain);
 
 // The five-element attribute ("金", "木", "水", "火" or "土"): a radical that names an
-// element decides (金 and 钅; 木; 水, 氵, 冫 and 雨; 火 and 灬; 土); otherwise the initial:
-// b p m f 水; d t n l 火; g k h 木; j q x z c s zh ch sh r 金; zero initial, y and w 土.
+// element or its matter decides (金 and 钅; 木, 艹 and 竹; 水, 氵, 冫 and 雨; 火, 灬 and 日;
+// 土); otherwise the initial, as naming references assign it: b p m f h 水; d t n l zh 火;
+// g k j q 木; x z c s ch sh r 金; zero initial, y and w 土.
 // Empty when neither the radical nor a reading is known.
 std::string element_of(int radical, std::string_view initial, bool has_reading);
 

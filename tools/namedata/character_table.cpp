@@ -26,7 +26,7 @@ constexpr size_t kDetailedWords = 12;  // words in 详细解释
 constexpr size_t kBasicWords = 3;      // words in a composed 基本解释
 
 bool has_gbk_form(const std::string& text) {
-    return !text.empty() && !langyue::utf8_to_gbk(text).empty();
+    return !text.empty() && langyue::utf8_to_gbk_noting_dropped(text).dropped.empty();
 }
 
 // A single character whose GBK form is one two-byte code.
@@ -43,38 +43,6 @@ std::string keep_gbk(const std::string& text) {
         if (has_gbk_form(piece)) kept += piece;
     }
     return kept;
-}
-
-// Two columns of a team file, keyed by the first: 汉字 → value of `column`. The first file
-// (in name order) that holds a character wins.
-bool read_keyed_files(const std::vector<fs::path>& paths, const std::string& column,
-                      std::map<std::string, std::string>& values, std::string& error) {
-    for (const auto& path : paths) {
-        std::vector<std::string> header;
-        std::vector<std::vector<std::string>> rows;
-        if (!read_tsv(path.string(), header, rows, error)) return false;
-        const auto found = std::find(header.begin(), header.end(), column);
-        if (header.empty() || header[0] != "汉字" || found == header.end()) {
-            error = path.string() + ": needs the columns 汉字 and " + column;
-            return false;
-        }
-        const size_t position = static_cast<size_t>(found - header.begin());
-        for (const auto& row : rows) {
-            if (!row[position].empty()) values.emplace(row[0], row[position]);
-        }
-    }
-    return true;
-}
-
-std::vector<fs::path> files_named(const std::string& dir, const std::string& prefix) {
-    std::vector<fs::path> paths;
-    std::error_code ignored;
-    for (const auto& entry : fs::directory_iterator(dir, ignored)) {
-        const std::string name = entry.path().filename().string();
-        if (name.starts_with(prefix) && name.ends_with(".tsv")) paths.push_back(entry.path());
-    }
-    std::sort(paths.begin(), paths.end());
-    return paths;
 }
 
 bool read_wubi(const std::string& path, std::unordered_map<std::string, std::string>& codes,
@@ -218,6 +186,52 @@ std::string join(const std::vector<std::string>& parts, const std::string& separ
 
 }  // namespace
 
+// Two columns of a team file, keyed by the first: 汉字 → value of `column`. The first file
+// (in name order) that holds a character wins.
+bool read_keyed_files(const std::vector<fs::path>& paths, const std::string& column,
+                      std::map<std::string, std::string>& values, std::string& error) {
+    for (const auto& path : paths) {
+        std::vector<std::string> header;
+        std::vector<std::vector<std::string>> rows;
+        if (!read_tsv(path.string(), header, rows, error)) return false;
+        const auto found = std::find(header.begin(), header.end(), column);
+        if (header.empty() || header[0] != "汉字" || found == header.end()) {
+            error = path.string() + ": needs the columns 汉字 and " + column;
+            return false;
+        }
+        const size_t position = static_cast<size_t>(found - header.begin());
+        for (const auto& row : rows) {
+            if (!row[position].empty()) values.emplace(row[0], row[position]);
+        }
+    }
+    return true;
+}
+
+std::vector<fs::path> files_named(const std::string& dir, const std::string& prefix) {
+    std::vector<fs::path> paths;
+    std::error_code ignored;
+    for (const auto& entry : fs::directory_iterator(dir, ignored)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with(prefix) && name.ends_with(".tsv")) paths.push_back(entry.path());
+    }
+    std::sort(paths.begin(), paths.end());
+    return paths;
+}
+
+namespace {
+
+// The reading a character has in names, tone-marked: the first syllable of 名用读音 (a
+// file may list more, separated by "/", "、", "，" or a space).
+std::string first_syllable(const std::string& readings) {
+    size_t end = readings.size();
+    for (const char* separator : {"/", "、", "，", ",", " "}) {
+        end = std::min(end, readings.find(separator));
+    }
+    return readings.substr(0, end);
+}
+
+}  // namespace
+
 bool build_character_rows(const CharacterSources& sources,
                           std::vector<std::vector<std::string>>& rows, std::string& error) {
     const Unihan& unihan = *sources.unihan;
@@ -227,6 +241,8 @@ bool build_character_rows(const CharacterSources& sources,
     std::map<std::string, std::string> element_overrides;
     std::map<std::string, std::string> meanings;
     std::map<std::string, std::string> stroke_overrides;  // traditional form → Kangxi count
+    // The reading a character has in names, from the name-character lists.
+    std::map<std::string, std::string> name_readings;
     if (!read_keyed_files(files_named(sources.data_dir, "traditional_overrides"), "繁体",
                           traditional_overrides, error) ||
         !read_keyed_files(files_named(sources.data_dir, "stroke_overrides"), "繁体笔画数",
@@ -234,7 +250,9 @@ bool build_character_rows(const CharacterSources& sources,
         !read_keyed_files(files_named(sources.data_dir, "element_overrides"), "五行属性",
                           element_overrides, error) ||
         !read_keyed_files(files_named(sources.data_dir, "char_meanings"), "基本解释", meanings,
-                          error)) {
+                          error) ||
+        !read_keyed_files(files_named(sources.data_dir, "name_characters"), "名用读音",
+                          name_readings, error)) {
         return false;
     }
     std::unordered_map<std::string, std::string> wubi;
@@ -276,7 +294,10 @@ bool build_character_rows(const CharacterSources& sources,
         auto index = parse_radical_stroke(traditional_facts->rs_kangxi);
         if (!index) index = parse_radical_stroke(traditional_facts->rs_unicode);
         int kangxi =
-            index ? kangxi_strokes(traditional_code, *index, traditional_facts->total_strokes) : 0;
+            index ? kangxi_strokes(traditional_code, *index, traditional_facts->total_strokes,
+                                   unihan.radical_character(index->radical, false) ==
+                                       traditional_code)
+                  : 0;
         if (kangxi == 0) kangxi = traditional_facts->total_strokes;
         if (kangxi == 0) kangxi = facts.total_strokes;
         // The few traditional forms whose Unihan index is off by a stroke (璐 96.12).
@@ -285,9 +306,13 @@ bool build_character_rows(const CharacterSources& sources,
             kangxi = std::atoi(found->second.c_str());
         }
 
-        // Reading: the character's own, else that of the unified ideograph a compatibility
-        // ideograph stands for, else that of its simplified or traditional form.
+        // Reading: the one the character has in names, else Unihan's (the character's own,
+        // else that of the unified ideograph a compatibility ideograph stands for, else that
+        // of its simplified or traditional form).
         std::string marked = facts.reading;
+        if (const auto found = name_readings.find(character); found != name_readings.end()) {
+            marked = first_syllable(found->second);
+        }
         for (const char32_t other : {facts.compatibility, to_u32(simplified).front(),
                                      to_u32(traditional).front()}) {
             if (!marked.empty()) break;

@@ -7,10 +7,11 @@
 // With --unihan, LM_CNWord is derived from the installed sources (Unihan files with
 // CJKRadicals.txt, OpenCC's tables, the Wubi-86 table, the phrase list) and our own files
 // in --data (traditional_overrides.tsv, stroke_overrides.tsv, element_overrides.tsv,
-// char_meanings_*.tsv). With --poems (the quantangshi folder of chinese-poetry), LM_Poet and
-// LM_全唐诗 are derived from the Tang poems. Every other table is filled from the first
-// --tables DIR that holds "<table>.tsv"; a table no folder holds stays empty. The reviewed
-// name lists come in several files each (name_characters_*.tsv for LM_名字用字,
+// char_meanings_*.tsv, name_characters_*.tsv), and LM_姓氏读音 from
+// surname_readings.tsv there. With --poems (the quantangshi folder of chinese-poetry),
+// LM_Poet and LM_全唐诗 are derived from the Tang poems. Every other table is filled from the
+// first --tables DIR that holds "<table>.tsv"; a table no folder holds stays empty. The
+// reviewed name lists come in several files each (name_characters_*.tsv for LM_名字用字,
 // name_avoid_words_*.tsv for LM_忌讳词语), all read from the first folder holding any. With
 // --poems, --phrases and --pools (resources/pools), LM_字对 is made from the poems and the
 // phrase list over the pool characters.
@@ -31,6 +32,7 @@
 #include "tools/namedata/chinese_convert.h"
 #include "tools/namedata/pair_table.h"
 #include "tools/namedata/poem_tables.h"
+#include "tools/namedata/surname_table.h"
 #include "tools/namedata/table_file.h"
 #include "tools/namedata/unihan.h"
 
@@ -44,7 +46,7 @@ int fail(const std::string& message) {
 }
 
 bool has_gbk_form(const std::string& text) {
-    return text.empty() || !langyue::utf8_to_gbk(text).empty();
+    return text.empty() || langyue::utf8_to_gbk_noting_dropped(text).dropped.empty();
 }
 
 struct Options {
@@ -69,9 +71,11 @@ bool generate(const Options& options, Generated& generated, std::string& error) 
             error = unihan.error();
             return false;
         }
-        const namedata::CharacterSources sources{&unihan, &convert, options.wubi, options.phrases,
-                                                 options.data};
-        if (!namedata::build_character_rows(sources, generated["LM_CNWord"], error)) {
+        const namedata::CharacterSources sources{&unihan, &convert, options.wubi,
+                                                 options.phrases, options.data};
+        if (!namedata::build_character_rows(sources, generated["LM_CNWord"], error) ||
+            !namedata::build_surname_rows(unihan, options.data, generated["LM_姓氏读音"],
+                                          error)) {
             return false;
         }
     }

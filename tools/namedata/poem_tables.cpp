@@ -18,7 +18,7 @@ namespace namedata {
 namespace {
 
 bool has_gbk_form(const std::string& text) {
-    return !text.empty() && !langyue::utf8_to_gbk(text).empty();
+    return !text.empty() && langyue::utf8_to_gbk_noting_dropped(text).dropped.empty();
 }
 
 bool has_gbk_character(char32_t c) { return !langyue::utf8_to_gbk(to_utf8(c)).empty(); }

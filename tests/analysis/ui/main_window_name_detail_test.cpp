@@ -82,7 +82,7 @@ private slots:
         NameDetailWindow* detail = detail_window(*window_);
         QVERIFY(detail);
         QVERIFY(detail->isVisible());
-        QCOMPARE(detail->windowTitle(), QStringLiteral("李\r\n朗月姓名详细解释"));
+        QCOMPARE(detail->windowTitle(), QStringLiteral("李朗月姓名详细解释"));
         QVERIFY(detail->view(0)->page_source().contains(QStringLiteral("名字评分")));
         const QString pages[] = {QStringLiteral("李子树"), QStringLiteral("明亮，开朗。"),
                                  QStringLiteral("月亮；月份。")};
@@ -124,7 +124,7 @@ private slots:
         // Opening the record itself adds nothing.
         double_click(*window_, kRecords, 0);
         QCOMPARE(records->rowCount(), 1);
-        QCOMPARE(detail_window(*window_)->windowTitle(), QStringLiteral("李\r\n朗月姓名详细解释"));
+        QCOMPARE(detail_window(*window_)->windowTitle(), QStringLiteral("李朗月姓名详细解释"));
     }
 
 private:

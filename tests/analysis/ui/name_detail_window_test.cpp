@@ -173,6 +173,20 @@ private slots:
         QTest::newRow("empty box cuts one character") << "李朗月"
                                                       << ""
                                                       << "朗月";
+        // Blanks around the surname are no characters: the cut stays one character, and a
+        // blank never moves it into the middle of a character.
+        QTest::newRow("blank after the surname") << "李朗月"
+                                                 << "李 "
+                                                 << "朗月";
+        QTest::newRow("blanks around the surname") << "李朗月"
+                                                   << "  李\t"
+                                                   << "朗月";
+        QTest::newRow("full-width blank after the surname") << "李朗月"
+                                                            << "李　"
+                                                            << "朗月";
+        QTest::newRow("compound surname with a blank") << "欧阳朗月"
+                                                       << "欧阳 "
+                                                       << "朗月";
         QTest::newRow("nothing left") << "李"
                                       << "李"
                                       << "";
@@ -226,6 +240,38 @@ private slots:
                      qPrintable(visit.expected));
         }
         QCOMPARE(window->view(0)->page_source(), report);
+    }
+
+    // 首页 shows the report, 后退 and 前进 go through the tabs seen, 导出 saves the tab shown.
+    void toolbar_goes_through_the_pages_seen_and_exports_the_shown_one() {
+        main_->surname->setText(QStringLiteral("李"));
+        main_->add_and_select(kHighScore, result_row(QStringLiteral("李朗月")));
+        NameDetailWindow* window = open_name_detail(main_->list(kHighScore), add_record_);
+        QVERIFY(window);
+        QAction* back = window->toolbar_action(DetailWindowFrame::kBackPosition);
+        QAction* forward = window->toolbar_action(DetailWindowFrame::kForwardPosition);
+        QVERIFY(!back->isEnabled() && !forward->isEnabled());
+        window->tabs()->setCurrentIndex(2);
+        window->tabs()->setCurrentIndex(5);
+        QVERIFY(back->isEnabled());
+        back->trigger();
+        QCOMPARE(window->tabs()->currentIndex(), 2);
+        back->trigger();
+        QCOMPARE(window->tabs()->currentIndex(), 0);
+        QVERIFY(!back->isEnabled());
+        forward->trigger();
+        QCOMPARE(window->tabs()->currentIndex(), 2);
+        window->toolbar_action(DetailWindowFrame::kHomePosition)->trigger();
+        QCOMPARE(window->tabs()->currentIndex(), 0);
+        back->trigger();
+        QCOMPARE(window->tabs()->currentIndex(), 2);
+
+        const QString path = QString::fromStdString(data_file("exported.html"));
+        HtmlView::set_export_path_chooser([path](QWidget*) { return path; });
+        window->toolbar_action(DetailWindowFrame::kExportPosition)->trigger();
+        HtmlView::set_export_path_chooser({});
+        const std::string saved = test::read_file(path.toStdString());
+        QVERIFY(gbk_to_utf8(saved).find("明亮，开朗。") != std::string::npos);
     }
 
     void compound_surname_cuts_two_characters() {
@@ -292,7 +338,7 @@ private slots:
         main_->add_and_select(list, result_row(QStringLiteral("欧阳\r\n明华")));
         NameDetailWindow* window = open_name_detail(main_->list(list), add_record_);
         QVERIFY(window);
-        QCOMPARE(window->windowTitle(), QStringLiteral("欧阳\r\n明华姓名详细解释"));
+        QCOMPARE(window->windowTitle(), QStringLiteral("欧阳明华姓名详细解释"));
         QCOMPARE(window->tabs()->tabText(1), QStringLiteral("欧"));
         QCOMPARE(window->tabs()->tabText(4), QStringLiteral("华"));
         QVERIFY(records_.empty());

@@ -54,7 +54,7 @@ private slots:
 
     void cleanup() { main_.reset(); }
 
-    void empty_input_is_refused_data() {
+    void bad_input_is_refused_data() {
         QTest::addColumn<QString>("surname");
         QTest::addColumn<QString>("given");
         QTest::addColumn<QString>("message");
@@ -73,8 +73,22 @@ private slots:
         QTest::newRow("given name of blanks") << "李"
                                               << " "
                                               << "请输入名字";
+        // What is typed but is no name: refused with the reason, nothing scored.
+        QTest::newRow("Latin letters") << "李"
+                                       << "abc"
+                                       << "名字只能由汉字组成，请去掉其中的字母、数字或符号";
+        QTest::newRow("five-character surname") << "欧阳司马李"
+                                                << "明"
+                                                << "姓氏只能是一个或两个汉字（输入了5个）";
+        QTest::newRow("rare surname") << QString::fromUcs4(U"\U00020000") << "明"
+                                      << "姓氏中有本软件无法处理的字符（U+20000），请改用常用汉字";
+        QTest::newRow("emoji in the given name")
+            << "李" << QString::fromUcs4(U"朗\U0001F600")
+            << "名字中有本软件无法处理的字符（U+1F600），请改用常用汉字";
+        QTest::newRow("300 characters") << "李" << QString(300, QChar(0x6717))
+                                        << "名字只能是一个或两个汉字（输入了300个）";
     }
-    void empty_input_is_refused() {
+    void bad_input_is_refused() {
         QFETCH(QString, surname);
         QFETCH(QString, given);
         QFETCH(QString, message);

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -22,12 +23,14 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QToolBar>
+#include <QToolButton>
 #include <QtTest>
 #include <atomic>
 #include <future>
 #include <memory>
 
 #include "app/ui/single_instance.h"
+#include "tests/analysis/ui/stand_in_main_window.h"
 #include "common/program_paths.h"
 #include "common/ui/control_names.h"
 #include "common/ui/result_list_model.h"
@@ -132,7 +135,10 @@ private slots:
         for (int i = 0; i < titles.size(); ++i) QCOMPARE(pages->tabText(i), titles[i]);
         QVERIFY(window.control<QGroupBox>(controls::kGroup4) != nullptr);
         QVERIFY(window.control<QWidget>(controls::kStatusBar) != nullptr);
-        QVERIFY(window.control<QWidget>(controls::kMediaPlayer) != nullptr);
+        auto* player = window.control<QToolButton>(controls::kMediaPlayer);
+        QVERIFY(player != nullptr);
+        QVERIFY(player->text().contains(QStringLiteral("再听一遍")));  // says what it does
+        QVERIFY(!player->isEnabled());  // nothing heard yet, nothing to play again
     }
 
     void controls_have_their_captions_data() {
@@ -316,7 +322,10 @@ private slots:
                 QCOMPARE(view->model()->headerData(column, Qt::Horizontal).toString(),
                          headers[column]);
             }
-            for (int column = 0; column < widths.size(); ++column) {
+            // The number column is widened, where the font needs it, to hold six digits.
+            QCOMPARE(view->columnWidth(0),
+                     std::max(widths[0], ResultListModel::number_column_width(view->fontMetrics())));
+            for (int column = 1; column < widths.size(); ++column) {
                 QCOMPARE(view->columnWidth(column), widths[column]);
             }
         }
@@ -347,22 +356,54 @@ private slots:
                  QStringLiteral("高速生成,以好听为主,不考虑名字的五行数理等因素"));
     }
 
-    void start_date_lists_hold_every_item() {
+    // The main page starts at today's date and hour (it once started at 2017-1-1 0时), and its
+    // day list offers the days of the chosen month only.
+    void start_date_lists_hold_today() {
+        const QDateTime now = QDateTime::currentDateTime();
         auto window = created_window();
+        if (QDateTime::currentDateTime().time().hour() != now.time().hour()) return;  // hour turned
         struct Expected {
             const char* name;
             QStringList items;
             QString current;
         };
-        const Expected lists[] = {{controls::kYearCombo, numbers(1970, 2030), "2017"},
-                                  {controls::kMonthCombo, numbers(1, 12), "1"},
-                                  {controls::kDayCombo, numbers(1, 31), "1"},
-                                  {controls::kHourCombo, numbers(0, 23), "0"},
-                                  {controls::kMinuteCombo, numbers(0, 59), "0"}};
+        const QDate today = now.date();
+        const Expected lists[] = {
+            {controls::kYearCombo, numbers(1970, 2030), QString::number(today.year())},
+            {controls::kMonthCombo, numbers(1, 12), QString::number(today.month())},
+            {controls::kDayCombo, numbers(1, today.daysInMonth()), QString::number(today.day())},
+            {controls::kHourCombo, numbers(0, 23), QString::number(now.time().hour())},
+            {controls::kMinuteCombo, numbers(0, 59), "0"}};
         for (const Expected& expected : lists) {
             QComboBox* list = window->control<QComboBox>(QString::fromUtf8(expected.name));
             QCOMPARE(items_of(list), expected.items);
             QCOMPARE(list->currentText(), expected.current);
+        }
+    }
+
+    // 2-30 cannot be picked on any page: each day list follows its year and month.
+    void day_lists_offer_the_days_of_the_month() {
+        auto window = created_window();
+        window->toolbar_item(4)->trigger();  // prepares the scoring page's lists
+        const char* const sets[][3] = {
+            {controls::kYearCombo, controls::kMonthCombo, controls::kDayCombo},
+            {controls::kScoringYearCombo, controls::kScoringMonthCombo, controls::kScoringDayCombo}};
+        for (const auto& set : sets) {
+            auto* year = window->control<QComboBox>(QString::fromUtf8(set[0]));
+            auto* month = window->control<QComboBox>(QString::fromUtf8(set[1]));
+            auto* day = window->control<QComboBox>(QString::fromUtf8(set[2]));
+            year->setCurrentText(QStringLiteral("2013"));
+            month->setCurrentText(QStringLiteral("1"));
+            day->setCurrentText(QStringLiteral("31"));
+            QCOMPARE(day->count(), 31);
+            month->setCurrentText(QStringLiteral("2"));
+            QCOMPARE(items_of(day), numbers(1, 28));
+            QCOMPARE(day->currentText(), QStringLiteral("28"));  // the month's last day
+            year->setCurrentText(QStringLiteral("2012"));
+            QCOMPARE(items_of(day), numbers(1, 29));
+            QCOMPARE(day->currentText(), QStringLiteral("28"));
+            month->setCurrentText(QStringLiteral("4"));
+            QCOMPARE(items_of(day), numbers(1, 30));
         }
     }
 
@@ -384,7 +425,8 @@ private slots:
         QTRY_VERIFY(*finished);
     }
 
-    void second_instance_ends_silently() {
+    void second_instance_says_so_and_ends() {
+        langyue::test::RecordedMessages messages;
         const QString name =
             QStringLiteral("langyue-test-single-%1").arg(QCoreApplication::applicationPid());
         langyue::SingleInstance first(name);
@@ -396,6 +438,8 @@ private slots:
         QVERIFY(!window.main_window_created(second));
         QVERIFY(!window.isVisible());
         QCOMPARE(window.startup_steps(), QStringList({"single_instance"}));
+        QCOMPARE(messages.texts.size(), size_t(1));
+        QVERIFY(messages.texts[0].find("已经在运行") != std::string::npos);
     }
 
     void first_run_gives_the_defaults() {
@@ -451,7 +495,9 @@ private slots:
         QCOMPARE(list->text(1, 5), QStringLiteral("5,7,18,21,16"));
         QCOMPARE(list->text(2, 1), QStringLiteral("欧阳\r\n雪"));
         QCOMPARE(list->text(2, 7), QString());                         // the empty last column
-        QCOMPARE(list->text(3, 1), QStringLiteral("司\r\n马\r\n光"));  // a blank became a break
+        // A blank inside a part comes back as a blank: it no longer turns into a line break
+        // that moved half the surname into the given name.
+        QCOMPARE(list->text(3, 1), QStringLiteral("司 马\r\n光"));
     }
 
     void a_character_gbk_lacks_is_left_out_of_the_saved_text() {
@@ -512,6 +558,15 @@ private slots:
         QCOMPARE(records(*window)->text(1, 7), QStringLiteral("92"));
     }
 
+    void a_recorded_name_loses_the_blanks_around_its_parts() {
+        auto window = created_window();
+        const QStringList columns = {"22", "27", "木土土", "8,16,19,26,11", "金土水", "92"};
+        window->add_naming_record(QStringLiteral("李 "), QStringLiteral(" 明轩　"), columns);
+        QCOMPARE(records(*window)->text(0, 1), QStringLiteral("李\r\n明轩"));
+        window->add_naming_record(QStringLiteral("李"), QStringLiteral("明轩"), columns);
+        QCOMPARE(records(*window)->rowCount(), 1);
+    }
+
     void deleting_renumbers_the_rest() {
         auto window = created_window();
         add_three_records(*window);
@@ -528,18 +583,26 @@ private slots:
         QCOMPARE(window->records_menu()->actions().first()->text(), QStringLiteral("删除记录"));
     }
 
-    void right_click_shows_the_records_menu_without_a_selection() {
+    // Right-click on a row selects it and offers 删除记录; on the empty space below the rows
+    // it clears the selection and offers nothing.
+    void right_click_acts_on_the_row_under_the_pointer() {
         auto window = created_window();
         add_three_records(*window);
         QTableView* view = window->list_view(kRecords);
-        view->clearSelection();
-        const QPoint below_the_rows(20, view->viewport()->height() - 5);
-        QContextMenuEvent click(QContextMenuEvent::Mouse, below_the_rows,
-                                view->viewport()->mapToGlobal(below_the_rows));
-        QCoreApplication::sendEvent(view->viewport(), &click);
+        const auto right_click = [view](QPoint at) {
+            QContextMenuEvent click(QContextMenuEvent::Mouse, at, view->viewport()->mapToGlobal(at));
+            QCoreApplication::sendEvent(view->viewport(), &click);
+        };
+        const QPoint second_row = view->visualRect(records(*window)->index(1, 1)).center();
+        right_click(second_row);
         QVERIFY(window->records_menu()->isVisible());
-        window->records_menu()->actions().first()->trigger();  // 删除记录 with nothing selected
+        QCOMPARE(view->selectionModel()->selectedRows().size(), qsizetype(1));
+        QCOMPARE(view->selectionModel()->selectedRows().first().row(), 1);
         window->records_menu()->close();
+
+        right_click(QPoint(20, view->viewport()->height() - 5));
+        QVERIFY(!window->records_menu()->isVisible());
+        QVERIFY(view->selectionModel()->selectedRows().isEmpty());
         QCOMPARE(records(*window)->rowCount(), 3);
     }
 
@@ -628,6 +691,27 @@ private slots:
         window->control<QRadioButton>(controls::kEnglishModeRadio)->click();
         QCOMPARE(window->status_image(), 6);
         QCOMPARE(window->pages()->currentIndex(), int(langyue::kModePage));
+    }
+
+    // Leaving the mode page, each page shows its own hint, not the last mode's.
+    void each_page_has_its_own_status_hint() {
+        auto window = created_window();
+        window->control<QRadioButton>(controls::kEnglishModeRadio)->click();
+        const struct {
+            langyue::MainPage page;
+            int image;
+            const char* starts;
+        } pages[] = {{langyue::kScoringPage, -1, "输入姓氏和名字"},
+                     {langyue::kChartPage, -1, "选好公历日期"},
+                     {langyue::kRecordsPage, -1, "双击一条记录"},
+                     {langyue::kHighScorePage, 1, "1-20秒内"},
+                     {langyue::kModePage, 6, "有了中文名之后"}};
+        for (const auto& p : pages) {
+            window->pages()->setCurrentIndex(p.page);
+            QCOMPARE(window->status_image(), p.image);
+            QVERIFY2(window->status_text().startsWith(QString::fromUtf8(p.starts)),
+                     qPrintable(window->status_text()));
+        }
     }
 
     void help_opens_the_manual_beside_the_program() {

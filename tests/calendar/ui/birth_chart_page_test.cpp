@@ -139,7 +139,8 @@ private slots:
         QCOMPARE(s.line(10), QStringLiteral("生肖属相：龙。"));
     }
 
-    void dateThatDoesNotExistKeepsThePreviousPillars() {
+    // A date that does not exist is said; the last real chart is not shown under it.
+    void dateThatDoesNotExistIsSaid() {
         StandIn s;
         BirthChartPage page(s.chart_page, &s.window);
         s.set_date("2013", "2", "10", "12", false);
@@ -147,11 +148,22 @@ private slots:
         s.set_date("2013", "2", "30", "5", false);
         page.show_birth_chart();
         QCOMPARE(s.line(0), QStringLiteral("公历日期：2013年2月30日5时"));
-        QCOMPARE(s.line(2), QStringLiteral("农历日期："));
-        QCOMPARE(s.line(4), QStringLiteral("八字四柱：癸巳年  甲寅月  丁未日  丙午时"));
-        QCOMPARE(s.line(8), QStringLiteral("五行纳音：长流水  大溪水  天河水  天河水"));
-        QCOMPARE(s.find<QLabel>("缺五行标签")->text(), QStringLiteral("金"));
+        QVERIFY(s.line(2).startsWith(QStringLiteral("没有这一天")));
+        QVERIFY(!s.chart_text().contains(QStringLiteral("八字四柱")));
+        QCOMPARE(s.find<QLabel>("缺五行标签")->text(), QString());
         QCOMPARE(page.chart().pillars[1], std::string("\xbc\xd7\xd2\xfa"));  // 甲寅 in GBK
+    }
+
+    // The page's own day list offers only the days of its month.
+    void ownDayListFollowsTheMonth() {
+        StandIn s;
+        BirthChartPage page(s.chart_page, &s.window);
+        page.prepare_eight_character_page();
+        auto* day = s.find<QComboBox>(controls::kChartDayCombo);
+        s.set_date("2013", "1", "31", "0", true);
+        s.find<QComboBox>(controls::kChartMonthCombo)->setCurrentText(QStringLiteral("2"));
+        QCOMPARE(day->count(), 28);
+        QCOMPARE(day->currentText(), QStringLiteral("28"));
     }
 
     void openingThePageResetsItsDateButNotTheChart() {

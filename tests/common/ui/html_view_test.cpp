@@ -4,11 +4,17 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QTextDocument>
+#include <QRawFont>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
 #include "analysis/report_pages.h"
+#include "common/ui/page_font.h"
 #include "text/gbk.h"
 
 using langyue::HtmlView;
@@ -39,6 +45,82 @@ private slots:
         QVERIFY(right_click_opens_a_menu(plain));
         QVERIFY(!right_click_opens_a_menu(view));
         QVERIFY(QApplication::activePopupWidget() == nullptr);
+    }
+
+    // 导出 writes the page as loaded (GBK) or as a PDF, where the chooser says; a cancelled
+    // choice writes nothing.
+    void exports_the_page_as_html_or_pdf() {
+        QTemporaryDir folder;
+        const QString page = folder.filePath(QStringLiteral("temp.html"));
+        const std::string bytes = langyue::gbk(
+            "<html><head><meta charset=gb2312></head><body><table bgcolor=#BBAC85><tr>"
+            "<td bgcolor=#FDFBF2>朗月</td></tr></table></body></html>");
+        langyue::write_gbk_file(page.toStdString(), bytes);
+        HtmlView view;
+        view.open_page(page);
+        QString answer;
+        HtmlView::set_export_path_chooser([&answer](QWidget*) { return answer; });
+        QVERIFY(!view.export_page());  // cancelled
+        answer = folder.filePath(QStringLiteral("导出.html"));
+        QVERIFY(view.export_page());
+        QFile html(answer);
+        QVERIFY(html.open(QIODevice::ReadOnly));
+        QCOMPARE(html.readAll().toStdString(), bytes);
+        answer = folder.filePath(QStringLiteral("导出.pdf"));
+        QVERIFY(view.export_page());
+        QFile pdf(answer);
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY(pdf.read(5) == "%PDF-");
+        HtmlView::set_export_path_chooser({});
+    }
+
+    // The pages' font draws every radical and tone mark; 宋体 of the templates resolves to it.
+    void one_page_font_draws_every_glyph() {
+        HtmlView view;
+        const QString family = langyue::page_font_family();
+        QVERIFY2(!family.isEmpty(), "no installed CJK font draws every page glyph");
+        const QRawFont raw = QRawFont::fromFont(QFont(family));
+        for (const uint code : langyue::page_font_sample().toUcs4()) {
+            QVERIFY2(raw.supportsCharacter(code), qPrintable(QString::number(code, 16)));
+        }
+        QCOMPARE(QFont::substitute(QStringLiteral("宋体")).toLower(), family.toLower());
+        QCOMPARE(view.document()->defaultFont().family(), family);
+    }
+
+    // On paper the tables keep their one-pixel borders (drawn by the frame's colour between
+    // the cells) at the printer's resolution, and the cells keep their colours.
+    void printing_keeps_borders_and_cell_colours() {
+        QTextDocument page;
+        page.setHtml(QStringLiteral(
+            "<table style='background-color:#BBAC85' cellspacing=1 cellpadding=4 width=100%>"
+            "<tr><td style='background-color:#FDFBF2'>朗月</td>"
+            "<td style='background-color:#EFE6CC'>康熙笔划</td></tr></table>"));
+        QImage paper(1200, 1600, QImage::Format_RGB32);  // a page at 300 dpi
+        paper.fill(Qt::white);
+        QPainter painter(&paper);
+        QCOMPARE(langyue::paint_document_pages(page, painter, paper.size(), 300, 96,
+                                               [] { return false; }),
+                 1);
+        painter.end();
+        // The border between the two cells: a run of frame-coloured pixels about three device
+        // pixels wide (one screen pixel at 300 / 96).
+        const int row = [&paper] {
+            for (int y = 0; y < paper.height(); ++y)
+                if (paper.pixelColor(paper.width() / 4, y) == QColor(0xFD, 0xFB, 0xF2)) return y + 20;
+            return -1;
+        }();
+        QVERIFY(row > 0);
+        int border_run = 0, longest = 0;
+        bool light = false, head = false;
+        for (int x = 0; x < paper.width(); ++x) {
+            const QColor pixel = paper.pixelColor(x, row);
+            light = light || pixel == QColor(0xFD, 0xFB, 0xF2);
+            head = head || pixel == QColor(0xEF, 0xE6, 0xCC);
+            border_run = pixel == QColor(0xBB, 0xAC, 0x85) ? border_run + 1 : 0;
+            longest = std::max(longest, border_run);
+        }
+        QVERIFY(light && head);
+        QVERIFY2(longest >= 2, qPrintable(QString::number(longest)));
     }
 
 private:

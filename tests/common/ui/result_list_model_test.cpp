@@ -77,6 +77,19 @@ private slots:
         QCOMPARE(view.selectionModel()->selectedRows().first().row(), 2);
     }
 
+    // Row numbers up to 100000 fit their column in every list: none is cut to "10…".
+    void number_column_fits_six_digits() {
+        for (const auto* columns :
+             {&ResultListModel::result_columns(), &ResultListModel::english_columns(),
+              &ResultListModel::poet_columns(), &ResultListModel::poem_columns()}) {
+            ResultListModel model(*columns);
+            QTableView view;
+            model.attach_to(&view);
+            const int text = view.fontMetrics().horizontalAdvance(QStringLiteral("100000"));
+            QVERIFY2(view.columnWidth(0) >= text + 12, qPrintable(columns->at(1).header));
+        }
+    }
+
     void removes_rows_and_finds_texts() {
         ResultListModel model;
         for (int i = 1; i <= 3; ++i)

@@ -10,6 +10,8 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTableView>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QtTest>
 
 #include "app/ui/main_pages.h"
@@ -35,6 +37,28 @@ public:
 
 private:
     EnglishNamesPage& page_;
+};
+
+// A local server stands for the dictionary: it answers each request with `body`, whole and
+// at once, then closes. 127.0.0.1 only; nothing leaves the machine.
+struct LocalDictionary {
+    QTcpServer server;
+    QByteArray body;
+    QString address() {
+        return QStringLiteral("http://127.0.0.1:%1/s?wd=").arg(server.serverPort());
+    }
+    explicit LocalDictionary(QByteArray page) : body(std::move(page)) {
+        server.listen(QHostAddress::LocalHost);
+        QObject::connect(&server, &QTcpServer::newConnection, &server, [this] {
+            QTcpSocket* socket = server.nextPendingConnection();
+            QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                socket->readAll();
+                socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nConnection: close\r\n\r\n");
+                socket->write(body);
+                socket->disconnectFromHost();
+            });
+        });
+    }
 };
 
 class EnglishPageTest : public QObject {
@@ -180,6 +204,38 @@ private slots:
         upper->setCurrentText(QStringLiteral("4"));
         p.generate();
         QCOMPARE(p.column(1), QStringList({"Logan"}));
+    }
+
+    void aPageLargerThanTheLimitIsCutOffAndTheNameSaid() {
+        Page p;
+        p.page.add_row({1, "Leo", "", ""});
+        p.select_row(0);
+        EnglishPronunciation& sound = p.page.pronunciation();
+        QSignalSpy finished(&sound, &EnglishPronunciation::finished);
+        // Three times the limit, the link at its end: read whole, the link would be played.
+        LocalDictionary dictionary(
+            QByteArray(3 * EnglishPronunciation::kPageLimitBytes, ' ') +
+            "<a href=\"#\" url=\"http://sound.example/en/leo.mp3\">leo</a>");
+        sound.set_dictionary_address(dictionary.address());
+        p.page.play_english_name();
+        QVERIFY(finished.wait(5000));
+        QCOMPARE(finished.first().first().toBool(), false);
+        QCOMPARE(p.said, QStringList({"Leo"}));
+        QVERIFY(p.played.isEmpty());
+    }
+
+    void onlyAWebAddressFromThePageIsPlayed() {
+        Page p;
+        p.page.add_row({1, "Leo", "", ""});
+        p.select_row(0);
+        EnglishPronunciation& sound = p.page.pronunciation();
+        QSignalSpy finished(&sound, &EnglishPronunciation::finished);
+        sound.set_dictionary_address(
+            dictionary_with("<a href=\"#\" url=\"file:///tmp/leo.mp3\">leo</a>"));
+        p.page.play_english_name();
+        QVERIFY(finished.wait(3000));
+        QVERIFY(p.played.isEmpty());
+        QCOMPARE(p.said, QStringList({"Leo"}));
     }
 
     void aDoubleClickPlaysTheDictionarysSoundOrSaysTheName() {

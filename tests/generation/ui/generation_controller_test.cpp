@@ -111,7 +111,7 @@ private slots:
         control<QPushButton>(controls::kStartButton)->click();
         QCOMPARE(messages_.size(), size_t{1});
         QCOMPARE(QString::fromStdString(gbk_to_utf8(messages_[0].text)),
-                 QStringLiteral("请输入姓氏!"));
+                 QStringLiteral("请输入姓氏"));
         QCOMPARE(messages_[0].icon, MessageIcon::kInformation);
         QVERIFY(controller_->worker().control() == nullptr);
     }
@@ -204,9 +204,12 @@ private slots:
         const std::string text = test::read_file(opened_.last().toStdString());
         QCOMPARE(std::count(text.begin(), text.end(), '\n'), long(filled + 1));
 
+        const bool paused_mid_run = controller_->worker().running();
         pause->click();
         QCOMPARE(pause->text(), QStringLiteral("暂停"));
-        QVERIFY(!control<QPushButton>(controls::kSuperLuckyExportButton)->isEnabled());
+        // Export waits for a run that goes on; a finished list stays exportable.
+        QCOMPARE(control<QPushButton>(controls::kSuperLuckyExportButton)->isEnabled(),
+                 !paused_mid_run);
         finish_run();
         QCOMPARE(list->rowCount(), 100000);
         QCOMPARE(list->text(99999, 0), QStringLiteral("100000"));
@@ -215,6 +218,21 @@ private slots:
         QCOMPARE(std::count(all.begin(), all.end(), '\n'), long(100001));
         QVERIFY(control<QPushButton>(controls::kSuperLuckyExportButton)->isEnabled());
         QVERIFY(control<QPushButton>(controls::kSuperLuckyGenerateButton)->isEnabled());
+    }
+
+    // After a finished run, 暂停 then 继续 leaves 导出列表 usable: nothing is left to wait for.
+    void pauseAndContinueAfterAFinishedRunKeepExport() {
+        set_inputs(QStringLiteral("李"), "男", "二字", controls::kHighScoreModeRadio);
+        control<QPushButton>(controls::kStartButton)->click();
+        finish_run();
+        QVERIFY(!controller_->worker().running());
+        auto* pause = control<QPushButton>(controls::kHighScorePauseButton);
+        auto* export_button = control<QPushButton>(controls::kHighScoreExportButton);
+        pause->click();
+        QVERIFY(export_button->isEnabled());
+        pause->click();
+        QCOMPARE(pause->text(), QStringLiteral("暂停"));
+        QVERIFY(export_button->isEnabled());
     }
 
     // "开始起名" in super-lucky mode starts no run; the same surname keeps a paused run and its

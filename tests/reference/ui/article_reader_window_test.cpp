@@ -158,6 +158,28 @@ private slots:
         QCOMPARE(reader->findChild<QWidget*>(controls::kGroup4)->width(), 1010);
     }
 
+    // 首页 shows the first title, 后退 and 前进 go through the articles read.
+    void toolbarGoesThroughTheArticlesRead() {
+        ArticleReaderWindow* reader =
+            open_article_list(owner_, QStringLiteral("育儿百科"), QStringLiteral("备孕百科"));
+        QTreeWidget* rows = reader->title_list();
+        QAction* back = reader->toolbar_action(DetailWindowFrame::kBackPosition);
+        QAction* forward = reader->toolbar_action(DetailWindowFrame::kForwardPosition);
+        QVERIFY(!back->isEnabled());
+        rows->setCurrentItem(rows->topLevelItem(2));
+        rows->setCurrentItem(rows->topLevelItem(1));
+        back->trigger();
+        QCOMPARE(rows->indexOfTopLevelItem(rows->currentItem()), 2);
+        back->trigger();
+        QCOMPARE(rows->indexOfTopLevelItem(rows->currentItem()), 0);
+        forward->trigger();
+        QCOMPARE(rows->indexOfTopLevelItem(rows->currentItem()), 2);
+        reader->toolbar_action(DetailWindowFrame::kHomePosition)->trigger();
+        QCOMPARE(rows->indexOfTopLevelItem(rows->currentItem()), 0);
+        QVERIFY(!forward->isEnabled());
+        reader->close();
+    }
+
     void toolbarCloseEndsTheReaderAndTheNextChoiceOpensANewOne() {
         QPointer<ArticleReaderWindow> reader =
             open_article_list(owner_, QStringLiteral("育儿百科"), QStringLiteral("备孕百科"));

@@ -11,6 +11,7 @@
 #include "common/program_paths.h"
 #include "common/ui/control_names.h"
 #include "common/ui/html_view.h"
+#include "tests/analysis/ui/stand_in_main_window.h"
 #include "tests/test_support.h"
 #include "text/gbk.h"
 
@@ -68,26 +69,49 @@ private slots:
         QCOMPARE(entry->view()->documentTitle(), QStringLiteral("李"));
     }
 
-    void emptyBoxStillOpensAWindow() {
+    // What the dictionary cannot show is said, and no blank entry opens.
+    void refusedTextsSayWhyAndOpenNothing() {
+        const struct {
+            QString typed;
+            const char* message;
+        } cases[] = {
+            {QString(), "请输入要查询的汉字"},
+            {QStringLiteral("   "), "请输入要查询的汉字"},
+            {QStringLiteral("龘"), "字典中没有收录“龘”"},
+            {QStringLiteral("不在字典里"), "一次只能查询一个汉字，请只输入一个字"},
+            {QString::fromUcs4(U"\U00020000"), "字典中没有收录这个字："},
+            {QString::fromUcs4(U"\U0001F600"), "U+1F600"},
+        };
+        for (const auto& c : cases) {
+            DictionaryWindow dictionary;
+            test::RecordedMessages messages;
+            QVERIFY(!press(dictionary, c.typed));
+            QCOMPARE(messages.texts.size(), size_t(1));
+            QVERIFY2(messages.texts[0].find(c.message) != std::string::npos,
+                     messages.texts[0].c_str());
+        }
+    }
+
+    void entryOpensBesideTheDialog() {
         DictionaryWindow dictionary;
-        PageDetailWindow* entry = press(dictionary, QString());
+        dictionary.show();
+        PageDetailWindow* entry = press(dictionary, QStringLiteral(" 李 "));
         QVERIFY(entry);
-        QCOMPARE(entry->windowTitle(), QStringLiteral(" 汉字[  ]的详细解释"));
-        QCOMPARE(temp_page(), fill_character_page(std::string()));
-        QVERIFY(!entry->view()->toPlainText().contains(QStringLiteral("李子")));
+        QCOMPARE(entry->windowTitle(), QStringLiteral(" 汉字[ 李 ]的详细解释"));
+        QVERIFY(!entry->frameGeometry().intersects(dictionary.frameGeometry()));
     }
 
     void twoLookupsLeaveTwoWindows() {
         DictionaryWindow dictionary;
         PageDetailWindow* first = press(dictionary, QStringLiteral("李"));
-        PageDetailWindow* second = press(dictionary, QStringLiteral("不在字典里"));
+        PageDetailWindow* second = press(dictionary, QStringLiteral("朗"));
         QVERIFY(first && second && first != second);
         QCOMPARE(dictionary.findChildren<PageDetailWindow*>().size(), qsizetype(2));
         QVERIFY(first->isVisible() && second->isVisible());
-        QCOMPARE(second->windowTitle(), QStringLiteral(" 汉字[ 不在字典里 ]的详细解释"));
-        QCOMPARE(temp_page(), fill_character_page(gbk("不在字典里")));
+        QCOMPARE(second->windowTitle(), QStringLiteral(" 汉字[ 朗 ]的详细解释"));
+        QCOMPARE(temp_page(), fill_character_page(gbk("朗")));
         QVERIFY(first->view()->toPlainText().contains(QStringLiteral("李子树")));
-        QCOMPARE(dictionary.character_box()->text(), QStringLiteral("不在字典里"));
+        QCOMPARE(dictionary.character_box()->text(), QStringLiteral("朗"));
     }
 };
 

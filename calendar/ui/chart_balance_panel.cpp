@@ -1,0 +1,63 @@
+#include "calendar/ui/chart_balance_panel.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+#include "calendar/chart_balance.h"
+#include "calendar/ui/element_bar_chart.h"
+#include "common/ui/control_names.h"
+
+namespace langyue {
+
+QGroupBox* build_chart_balance_panel() {
+    auto* group = new QGroupBox(QStringLiteral("日主旺衰与喜用神"));
+    group->setObjectName(controls::kBalanceGroup);
+    auto* column = new QVBoxLayout(group);
+    column->setContentsMargins(8, 6, 8, 6);
+    column->setSpacing(4);
+
+    auto* choices = new QHBoxLayout;
+    auto* unknown_hour = new QCheckBox(QStringLiteral("时辰不详（只用年、月、日三柱）"));
+    unknown_hour->setObjectName(controls::kUnknownHourBox);
+    choices->addWidget(unknown_hour);
+    choices->addSpacing(16);
+    choices->addWidget(new QLabel(QStringLiteral("子时换日:")));
+    auto* zi = new QComboBox;
+    zi->setObjectName(controls::kZiConventionCombo);
+    zi->addItems({QStringLiteral("23时（23点起算次日）"), QStringLiteral("0时（夜子时仍算当日）")});
+    choices->addWidget(zi);
+    choices->addStretch();
+    auto* legend = new QLabel(QStringLiteral("<span style='color:#4C9A4C'>■</span> 喜用神 "
+                                             "<span style='color:#C05040'>■</span> 忌神"));
+    choices->addWidget(legend);
+    column->addLayout(choices);
+
+    auto* row = new QHBoxLayout;
+    auto* bars = new ElementBarChart;
+    bars->setFixedWidth(190);
+    bars->setToolTip(QString::fromStdString(strength_method_text()));
+    row->addWidget(bars);
+    auto* text = new QPlainTextEdit;
+    text->setObjectName(controls::kBalanceText);
+    text->setReadOnly(true);
+    row->addWidget(text, 1);
+    column->addLayout(row, 1);
+    return group;
+}
+
+ChartOptions chart_options_of(const QWidget* page) {
+    ChartOptions options;
+    if (auto* unknown = page->findChild<QCheckBox*>(controls::kUnknownHourBox))
+        options.hour_known = !unknown->isChecked();
+    if (auto* zi = page->findChild<QComboBox*>(controls::kZiConventionCombo))
+        options.zi = zi->currentIndex() == 1 ? ZiConvention::kDayChangesAtMidnight
+                                             : ZiConvention::kDayChangesAt23;
+    return options;
+}
+
+}  // namespace langyue
