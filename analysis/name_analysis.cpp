@@ -1,5 +1,6 @@
 #include "analysis/name_analysis.h"
 
+#include "analysis/judge_typed_name.h"
 #include "analysis/report_pages.h"
 #include "analysis/surname_reading.h"
 #include "analysis/verdict.h"
@@ -95,6 +96,10 @@ int score_name(const std::string& surname, const std::string& given, NameAnalysi
                NameSex sex, const std::string& chart_line) {
     const int score = analyse_name(surname, given, analysis);
     analysis.sex = sex;
+    analysis.judgement = judge_typed_name(surname, given,
+                                          sex == NameSex::kBoy    ? GenderLean::kMale
+                                          : sex == NameSex::kGirl ? GenderLean::kFemale
+                                                                  : GenderLean::kNeutral);
     write_gbk_file(data_file("temp.html"), fill_name_report(analysis, {}, chart_line));
     return score;
 }

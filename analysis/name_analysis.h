@@ -5,11 +5,13 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "analysis/character_facts.h"
 #include "analysis/grids.h"
+#include "analysis/name_judgement.h"
 #include "analysis/readings.h"
 
 namespace langyue {
@@ -45,21 +47,24 @@ struct NameAnalysis {
     float score = 0;
     std::string advice;
     NameSex sex = NameSex::kUnknown;      // set by score_name, not by the analysis
+    // How good the name is as a name (meaning and sound), apart from the numerology: filled
+    // by score_name and by callers that write a report; nothing when not judged.
+    std::optional<NameJudgement> judgement;
 
     // The score truncated toward zero, as lists and pages show it.
     int shown_score() const { return static_cast<int>(score); }
 };
 
 // Analyses a name completely (both texts hold at least one character), fills `analysis` from
-// a cleared start, writes the name report to data/temp.html beside the program, and returns
-// the score truncated toward zero. The surname 于 alone counts its simplified strokes. `sex`
-// is kept in the analysis for the report; chart_line is the report's sentence on the birth
-// chart's 喜用神 (fill_name_report).
+// a cleared start, judges the name (for a baby of `sex` when known), writes the name report
+// to data/temp.html beside the program, and returns the score truncated toward zero. The
+// surname 于 alone counts its simplified strokes. `sex` is kept in the analysis for the
+// report; chart_line is the report's sentence on the birth chart's 喜用神 (fill_name_report).
 int score_name(const std::string& surname, const std::string& given, NameAnalysis& analysis,
                NameSex sex = NameSex::kUnknown, const std::string& chart_line = {});
 
-// The same analysis without writing the report (used by score_name and by callers that only
-// want the values).
+// The same analysis without judging the name or writing the report (used by score_name and
+// by callers that only want the values).
 int analyse_name(const std::string& surname, const std::string& given, NameAnalysis& analysis);
 
 // Rates a candidate given name after a surname from the run's cache and verdict memo only:

@@ -1,6 +1,7 @@
 #include "analysis/report_pages.h"
 
 #include <fstream>
+#include <optional>
 #include <unordered_map>
 
 #include "analysis/name_analysis.h"
@@ -66,6 +67,19 @@ private:
 };
 
 std::string number_text(int value) { return std::to_string(value); }
+
+// The judgement of the name as a name: its verdict, quality and reasons; a name not judged
+// shows no such section.
+void fill_judgement(PageFiller& page, const std::optional<NameJudgement>& judgement) {
+    if (!judgement) {
+        page.set_section("{名字评价}", {});
+        return;
+    }
+    const std::string reasons = joined_reasons(*judgement);
+    page.set("{名字评价}", gbk(verdict_text(judgement->verdict)))
+        .set("{名字品质}", number_text(judgement->quality))
+        .set("{名字评语}", gbk(reasons.empty() ? "未见不妥之处" : reasons + "。"));
+}
 
 }  // namespace
 
@@ -152,6 +166,7 @@ std::string fill_name_report(const NameAnalysis& analysis, const std::string& ci
             }
         }
     };
+    fill_judgement(page, analysis.judgement);
     fill_part("姓氏", analysis.surname_characters, kSurname1);
     fill_part("名字", analysis.given_characters, kGiven1);
 

@@ -20,7 +20,9 @@ void remove_paragraphs_holding(std::string& page, const std::string& placeholder
 // The name report of an analysis (GBK page text). A name taken from a classic text opens with
 // the citation of its line (出自李白《静夜思》：“…”); other names pass none. chart_line (GBK):
 // the sentence on how the name meets the birth chart's 喜用神 (favourable_match_text), shown
-// under the character table; empty leaves that place empty.
+// under the character table; empty leaves that place empty. A judged name
+// (NameAnalysis::judgement) gets a section 名字品评 under the numerology note: the verdict,
+// the quality and the reasons.
 std::string fill_name_report(const NameAnalysis& analysis, const std::string& citation = {},
                              const std::string& chart_line = {});
 

@@ -32,7 +32,7 @@ const char* const kUsage =
     "[--forbid E] [--seed N] [--chars TEXT] [--style AA|小A|A儿|阿A] "
     "[--given TEXT --gender 男性化|女性化|中性化 [--min N] [--max N]] [--filter on|off]\n"
     "  langyue-cli generate poem --surname S --collection NAME --poem TITLE --from-lines "
-    "[--report FILE]";
+    "[--sex 男|女] [--filter on|off] [--report FILE]";
 
 // The run's messages on standard error, answered at once.
 class CliSink : public RecordingSink {

@@ -4,10 +4,12 @@
 #include <cstdio>
 #include <map>
 
+#include "analysis/judge_typed_name.h"
 #include "analysis/name_analysis.h"
 #include "analysis/report_pages.h"
 #include "cli/command_registry.h"
 #include "db/classics_library.h"
+#include "generation/line_name_judgement.h"
 #include "generation/names_from_lines.h"
 #include "text/gbk.h"
 
@@ -16,7 +18,7 @@ namespace {
 
 const char* const kUsage =
     "usage: langyue-cli generate poem --surname S --collection NAME --poem TITLE --from-lines "
-    "[--report FILE]\n";
+    "[--sex 男|女] [--filter on|off] [--report FILE]\n";
 
 int usage_error(const std::string& why) {
     std::fprintf(stderr, "%s\n%s", why.c_str(), kUsage);
@@ -34,7 +36,7 @@ int generate_names_from_lines(const std::vector<std::string>& args) {
     for (size_t i = 1; i < args.size(); ++i) {
         if (args[i] == "--from-lines") continue;
         if (args[i] != "--surname" && args[i] != "--collection" && args[i] != "--poem" &&
-            args[i] != "--report") {
+            args[i] != "--report" && args[i] != "--sex" && args[i] != "--filter") {
             return usage_error("unknown option: " + args[i]);
         }
         if (i + 1 >= args.size()) return usage_error("missing value of " + args[i]);
@@ -43,6 +45,9 @@ int generate_names_from_lines(const std::vector<std::string>& args) {
     }
     for (const char* required : {"--surname", "--collection", "--poem"}) {
         if (!options.count(required)) return usage_error(std::string("missing ") + required);
+    }
+    if (options.count("--filter") && options["--filter"] != "on" && options["--filter"] != "off") {
+        return usage_error("--filter takes on or off");
     }
     if (!load_program_database()) return 2;
     const ClassicsLibrary& library = classics_library();
@@ -54,7 +59,12 @@ int generate_names_from_lines(const std::vector<std::string>& args) {
         return 1;
     }
     const std::string surname = utf8_to_gbk(options["--surname"]);
-    const auto names = names_from_lines(poem->content, surname);
+    // As in the program: the names sort by numerology and the name judgement together unless
+    // 过滤不雅名字 is off.
+    const bool judged = options["--filter"] != "off";
+    const auto names = names_from_lines(
+        poem->content, surname,
+        judged ? line_name_judgement(utf8_to_gbk(options["--sex"])) : LineJudgement());
     for (const LineName& name : names) {
         const std::string row = surname + name.given + "\t" + std::to_string(name.rank_score()) +
                                 "\t" + source_citation(poem->source, name.line) + "\n";
@@ -63,6 +73,7 @@ int generate_names_from_lines(const std::vector<std::string>& args) {
     if (options.count("--report") && !names.empty()) {
         NameAnalysis analysis;
         analyse_name(surname, names.front().given, analysis);
+        analysis.judgement = judge_typed_name(surname, names.front().given);
         const std::string page = fill_name_report(
             analysis, source_citation(poem->source, names.front().line));
         if (!write_gbk_file(options["--report"], page)) {

@@ -1,8 +1,9 @@
 // langyue-cli generate poem --surname S --collection NAME --poem TITLE --from-lines
-//     [--report FILE]
+//     [--sex 男|女] [--filter on|off] [--report FILE]
 // Names from the lines of one text of a collection, best first, one a line: full name, score,
-// and the citation of its line (UTF-8). --report writes the best name's report, which opens
-// with that citation. Reached through the generate command.
+// and the citation of its line (UTF-8). The score is the mean of the numerology and the name
+// judgement (for a baby of --sex when given), or the numerology alone with --filter off.
+// --report writes the best name's report, which opens with that citation. Reached through the generate command.
 #pragma once
 
 #include <string>

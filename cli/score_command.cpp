@@ -10,6 +10,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "analysis/judge_typed_name.h"
 #include "analysis/name_analysis.h"
 #include "analysis/name_input.h"
 #include "analysis/report_pages.h"
@@ -110,6 +111,13 @@ int run_score(const std::vector<std::string>& args) {
         all_scored = any_scored = score_one(words[0], words[1], analysis);
     }
     std::fflush(stdout);
+    if (!report.empty() && any_scored) {
+        // The report of the last name scored shows its judgement as the window's report does.
+        std::string surname, given;
+        for (const auto& character : analysis.surname_characters) surname += character;
+        for (const auto& character : analysis.given_characters) given += character;
+        analysis.judgement = judge_typed_name(surname, given);
+    }
     if (!report.empty() && any_scored && !write_gbk_file(report, fill_name_report(analysis))) {
         std::fprintf(stderr, "langyue-cli score: cannot write %s\n", report.c_str());
         return 2;

@@ -65,7 +65,7 @@ std::vector<std::string> line_characters(const std::string& line) {
 }
 
 std::vector<LineName> names_from_lines(const std::string& content, const std::string& surname,
-                                       const NameJudgement& judgement) {
+                                       const LineJudgement& judgement) {
     const std::vector<std::string> lines = text_lines(content);
     const auto surname_characters = split_characters(surname);
     const auto in_surname = [&](const std::string& character) {

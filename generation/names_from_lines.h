@@ -17,8 +17,9 @@ std::vector<std::string> text_lines(const std::string& content);
 std::vector<std::string> line_characters(const std::string& line);
 
 // The name judgement plugs in here (a judgement of a name's meaning and sound, built apart
-// from the numerology): surname and given name (GBK) to a judgement from 0 to 100.
-using NameJudgement = std::function<int(const std::string& surname, const std::string& given)>;
+// from the numerology; see line_name_judgement.h): surname and given name (GBK) to a quality
+// from 0 to 100.
+using LineJudgement = std::function<int(const std::string& surname, const std::string& given)>;
 
 struct LineName {
     std::string given;  // GBK, two characters
@@ -34,7 +35,7 @@ struct LineName {
 // character the character table does not know well enough to rate; a pair found in several
 // lines keeps its first. Rated through the name database; best first, ties in line order.
 std::vector<LineName> names_from_lines(const std::string& content, const std::string& surname,
-                                       const NameJudgement& judgement = {});
+                                       const LineJudgement& judgement = {});
 
 // How a name report cites the line of a name: 出自李白《静夜思》：“床前明月光，疑是地上霜。”
 // (a source without a title mark gets one: 出自《诗经·小雅·采薇》). GBK in and out.

@@ -1,6 +1,7 @@
 #include "analysis/ui/score_typed_name.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
 
@@ -20,6 +21,21 @@ const QString kSurnameBox = controls::kScoringSurnameEdit;
 const QString kGivenBox = controls::kScoringGivenNameEdit;
 const QString kScoreButton = controls::kScoringButton;
 const QString kScoringList = controls::kScoringList;
+
+const QString kJudgementLabel = controls::kScoringJudgementLabel;
+
+// What the scoring page says of a scored name beside its numerology: 名字品评：李明月　宜名
+// （音义品质 92 分）：reasons. Empty when the name was not judged.
+QString judgement_text(const QString& full_name, const NameAnalysis& analysis) {
+    if (!analysis.judgement) return {};
+    const NameJudgement& judgement = *analysis.judgement;
+    const std::string reasons = joined_reasons(judgement);
+    return QStringLiteral("名字品评：%1　%2（音义品质 %3 分）：%4")
+        .arg(full_name, QString::fromUtf8(verdict_text(judgement.verdict)))
+        .arg(judgement.quality)
+        .arg(reasons.empty() ? QStringLiteral("未见不妥之处")
+                             : QString::fromStdString(reasons) + QStringLiteral("。"));
+}
 
 }  // namespace
 
@@ -54,6 +70,9 @@ bool score_typed_name(QWidget* main_window) {
 
     NameAnalysis& analysis = window_name_analysis();
     const int score = score_name(surname, given, analysis, chosen_sex(main_window));
+    if (auto* label = main_window->findChild<QLabel*>(kJudgementLabel)) {
+        label->setText(judgement_text(surname_box->text() + given_box->text(), analysis));
+    }
 
     auto* list = main_window->findChild<QTableView*>(kScoringList);
     auto* rows = list ? qobject_cast<ResultListModel*>(list->model()) : nullptr;

@@ -1,6 +1,6 @@
 // The scoring page of the main window: the user types a surname and a given name, "评分"
-// scores the name and adds it once to the scoring list; a double-click on the list opens the
-// name in the detail window.
+// scores the name, says under the list how good it is as a name, and adds it once to the
+// scoring list; a double-click on the list opens the name in the detail window.
 #pragma once
 
 #include <QStringList>
@@ -17,8 +17,9 @@ QStringList scoring_row(int number, const QString& surname, const QString& given
                         const NameAnalysis& analysis, int score);
 
 // The click handler of 按钮_评分 on `main_window`: refuses a surname or given name the shared
-// name checks refuse (empty, not Chinese, too long), with their message; scores the typed name (rewriting data/temp.html) and appends its
-// row to 超级列表框_评分列表 unless the list already holds the name. Returns whether a row
+// name checks refuse (empty, not Chinese, too long), with their message; scores the typed
+// name (rewriting data/temp.html), shows its name judgement in 透明标签_名字品评 and appends
+// its row to 超级列表框_评分列表 unless the list already holds the name. Returns whether a row
 // was added.
 bool score_typed_name(QWidget* main_window);
 

@@ -1,5 +1,5 @@
-// Page 7 "姓名评分": a typed surname and given name with a birth date, and the list of the
-// names scored so far.
+// Page 7 "姓名评分": a typed surname and given name with a birth date, the list of the
+// names scored so far and, under it, the name judgement of the name scored last.
 #include "analysis/ui/scoring_page_layout.h"
 
 #include <QComboBox>
@@ -83,6 +83,9 @@ QWidget* build_scoring_page() {
     auto* inner = new QVBoxLayout(list_group);
     inner->setContentsMargins(6, 6, 6, 6);
     inner->addWidget(make_list(controls::kScoringList));
+    QLabel* judgement = make_label(controls::kScoringJudgementLabel, QString());
+    judgement->setWordWrap(true);
+    inner->addWidget(judgement);
     column->addWidget(list_group, 1);
     return page;
 }

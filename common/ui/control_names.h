@@ -110,6 +110,8 @@ inline constexpr char kScoringHourLabel[] = "透明标签_评分时";
 inline constexpr char kScoringMinuteLabel[] = "透明标签_评分分";
 inline constexpr char kScoringButton[] = "按钮_评分";
 inline constexpr char kScoringList[] = "超级列表框_评分列表";
+// Under the scoring list: the name judgement of the name scored last (verdict, quality, reasons).
+inline constexpr char kScoringJudgementLabel[] = "透明标签_名字品评";
 inline constexpr char kRecordsList[] = "超级列表框_记录列表";
 inline constexpr char kDeleteRecordMenuItem[] = "菜单_删除记录";
 inline constexpr char kMenuItemPrefix[] = "菜单_";

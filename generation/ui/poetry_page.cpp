@@ -19,6 +19,7 @@
 #include "common/ui/qt_text.h"
 #include "common/ui/result_list_model.h"
 #include "db/name_database.h"
+#include "generation/line_name_judgement.h"
 #include "text/split_characters.h"
 
 namespace langyue {
@@ -396,7 +397,17 @@ void PoetrySelectionPage::names_from_poem_lines() {
         return;
     }
     line_names_surname_ = surname;
-    line_names_ = names_from_lines(used_poem_->content, surname);
+    // Names from a line sort by numerology and the name judgement together, unless the user
+    // turned 过滤不雅名字 off and wants the numerology alone.
+    QWidget* window = root_ ? root_->window() : nullptr;
+    const auto* filter_box =
+        window ? window->findChild<QCheckBox*>(controls::kFilterNamesCheck) : nullptr;
+    const auto* sex_box = window ? window->findChild<QComboBox*>(controls::kSexCombo) : nullptr;
+    const bool judged = filter_box == nullptr || filter_box->isChecked();
+    line_names_ = names_from_lines(
+        used_poem_->content, surname,
+        judged ? line_name_judgement(sex_box ? to_gbk(sex_box->currentText()) : std::string())
+               : LineJudgement());
     if (ResultListModel* model = page_list_model(line_name_list_)) {
         model->clear();
         int number = 1;

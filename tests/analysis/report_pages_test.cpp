@@ -6,8 +6,10 @@
 
 #include <functional>
 
+#include "analysis/judge_typed_name.h"
 #include "analysis/name_analysis.h"
 #include "tests/analysis/analysis_test_data.h"
+#include "tests/test_support.h"
 #include "text/gbk.h"
 
 namespace langyue {
@@ -284,6 +286,41 @@ TEST(NameReportPage, ANameFromAClassicOpensWithItsLine) {
     EXPECT_TRUE(in_order(page, {"<body>", citation, "字意五行", "姓名五格评分："}));
     EXPECT_EQ(report(marker_analysis()).find("出自"), std::string::npos);
     EXPECT_EQ(report(marker_analysis()).find("{诗句出处}"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace langyue
+
+namespace langyue {
+namespace {
+
+// The judgement section on the fixture database: a homophone joke and a name from the poems,
+// each with its verdict, quality and reasons under the numerology note.
+TEST(NameReportPage, AJudgedNameShowsItsVerdictQualityAndReasons) {
+    test::load_fixture_database();
+    const struct {
+        const char* surname;
+        const char* given;
+        const char* verdict;
+        const char* reason;
+    } cases[] = {
+        {"杜", "子腾", "不宜", "谐音“肚子疼”"},
+        {"李", "明月", "宜名", "“明月”见于诗文"},
+    };
+    for (const auto& c : cases) {
+        NameAnalysis analysis;
+        analyse_name(gbk(c.surname), gbk(c.given), analysis);
+        analysis.judgement = judge_typed_name(gbk(c.surname), gbk(c.given));
+        ASSERT_TRUE(analysis.judgement) << c.given;
+        const std::string page = gbk_to_utf8(fill_name_report(analysis));
+        const std::string quality = std::to_string(analysis.judgement->quality);
+        EXPECT_TRUE(in_order(page, {kNote, "名字品评：", c.verdict, "音义品质 " + quality + " 分",
+                                    c.reason, "天格"}))
+            << c.surname << c.given;
+        EXPECT_EQ(page.find("{"), page.find("{ margin")) << c.surname << c.given;
+    }
+    // A name not judged has no such section.
+    EXPECT_EQ(report(marker_analysis()).find("名字品评"), std::string::npos);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/test_support.h"
+#include "text/gbk.h"
 
 namespace langyue {
 namespace {
@@ -31,6 +32,14 @@ TEST(CliPoems, NamesFromLinesCiteTheirLineInTheListAndTheReport) {
               std::string::npos);
     const std::string page = test::read_file(report);
     EXPECT_NE(page.find("\xB3\xF6\xD7\xD4"), std::string::npos);  // 出自 in GBK
+    EXPECT_NE(page.find(gbk("名字品评：")), std::string::npos);
+    // By default the names sort by the numerology and the name judgement together; with the
+    // filter off by the numerology alone, so the scores differ.
+    const test::CliOutput pure = run_cli(
+        "generate poem --surname 李 --collection 诗经 --poem 采薇 --from-lines --filter off");
+    EXPECT_EQ(pure.exit_code, 0);
+    EXPECT_EQ(pure.lines(), names.lines());
+    EXPECT_NE(pure.text, names.text);
     EXPECT_EQ(run_cli("generate poem --surname 李 --collection 诗经 --poem 无此篇 --from-lines")
                   .exit_code,
               1);

@@ -70,7 +70,7 @@ TEST(NamesFromLines, SurnameCharactersAreLeftOutAndAJudgementReorders) {
     open_caiwei_database();
     EXPECT_TRUE(names_from_lines(gbk("李杨。"), gbk("李")).empty());
     // A judgement that loves 依依 puts it first whatever its numerology.
-    const NameJudgement judgement = [](const std::string&, const std::string& given) {
+    const LineJudgement judgement = [](const std::string&, const std::string& given) {
         return given == gbk("依依") ? 1000 : 0;
     };
     const auto names = names_from_lines(gbk("杨柳依依。"), gbk("李"), judgement);

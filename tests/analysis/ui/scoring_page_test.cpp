@@ -1,5 +1,5 @@
-// The scoring page: refusing empty input, one row per distinct name, and the double-click
-// that opens a scored name in the detail window.
+// The scoring page: refusing empty input, one row per distinct name, the name judgement
+// under the list, and the double-click that opens a scored name in the detail window.
 // clang-format off
 // The core record comes before any Qt header: its field `slots` is a word Qt defines away.
 #include "analysis/name_analysis.h"
@@ -153,6 +153,38 @@ private slots:
         QTest::mouseClick(main_->score_button, Qt::LeftButton);
         QCOMPARE(rows.rowCount(), 3);
         QVERIFY(test::read_file(data_file("temp.html")).find(gbk("欧")) != std::string::npos);
+    }
+
+    // Under the list the user reads how good the name scored last is as a name: verdict,
+    // quality and reasons, for a name already listed too.
+    void the_scored_name_is_judged_under_the_list_data() {
+        QTest::addColumn<QString>("surname");
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QString>("verdict");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("homophone joke") << "杜" << "子腾" << "不宜" << "谐音“肚子疼”";
+        QTest::newRow("name from the poems") << "李" << "明月" << "宜名" << "“明月”见于诗文";
+    }
+    void the_scored_name_is_judged_under_the_list() {
+        QFETCH(QString, surname);
+        QFETCH(QString, given);
+        QFETCH(QString, verdict);
+        QFETCH(QString, reason);
+        for (int time = 0; time < 2; ++time) {
+            main_->scoring_judgement->clear();
+            main_->scoring_surname->setText(surname);
+            main_->scoring_given->setText(given);
+            QTest::mouseClick(main_->score_button, Qt::LeftButton);
+            const QString text = main_->scoring_judgement->text();
+            QVERIFY2(window_name_analysis().judgement.has_value(), qPrintable(given));
+            const QString quality =
+                QStringLiteral("音义品质 %1 分").arg(window_name_analysis().judgement->quality);
+            QVERIFY2(text.startsWith(QStringLiteral("名字品评：") + surname + given), qPrintable(text));
+            for (const QString& part : {verdict, quality, reason}) {
+                QVERIFY2(text.contains(part), qPrintable(text + " / " + part));
+            }
+        }
+        QCOMPARE(main_->rows(kScoring)->rowCount(), 1);
     }
 
     void double_click_opens_the_scored_name() {

@@ -1,8 +1,9 @@
 // What the detail and scoring tests need of the main window: its surname box, the scoring
-// page's boxes and button, and the list views (each with a ResultListModel) under their
+// page's boxes, button and judgement label, and the list views (each with a ResultListModel) under their
 // control names. Also a message seam handler that records every message.
 #pragma once
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -25,6 +26,8 @@ public:
         scoring_given = add_box(controls::kScoringGivenNameEdit);
         score_button = new QPushButton(QStringLiteral("评分"), this);
         score_button->setObjectName(controls::kScoringButton);
+        scoring_judgement = new QLabel(this);
+        scoring_judgement->setObjectName(controls::kScoringJudgementLabel);
         for (const char16_t* name :
              {u"超级列表框_高分起名", u"超级列表框_超吉起名", u"超级列表框_组合列表",
               u"超级列表框_诗名列表", u"超级列表框_小名列表", u"超级列表框_记录列表",
@@ -49,6 +52,7 @@ public:
     QLineEdit* scoring_surname = nullptr;
     QLineEdit* scoring_given = nullptr;
     QPushButton* score_button = nullptr;
+    QLabel* scoring_judgement = nullptr;
 
 private:
     QLineEdit* add_box(const QString& name) {
