@@ -29,9 +29,12 @@ bool is_space(const std::string& character) {
 
 const char* part_word(NamePart part) {
     switch (part) {
-        case NamePart::kSurname: return "姓氏";
-        case NamePart::kGivenName: return "名字";
-        case NamePart::kGenerationCharacter: return "所设定的字";
+        case NamePart::kSurname:
+            return "姓氏";
+        case NamePart::kGivenName:
+            return "名字";
+        case NamePart::kGenerationCharacter:
+            return "所设定的字";
     }
     return "";
 }
@@ -50,11 +53,8 @@ std::string code_points(const std::vector<char32_t>& codes) {
 NameInputCheck check_characters(const std::string& typed_gbk, NamePart part) {
     NameInputCheck check;
     const std::string word = part_word(part);
-    std::vector<std::string> characters;
-    for (std::string& character : split_characters(typed_gbk)) {
-        if (!is_space(character)) characters.push_back(std::move(character));
-    }
-    for (const std::string& character : characters) check.text += character;
+    check.text = without_name_blanks(typed_gbk);
+    const std::vector<std::string> characters = split_characters(check.text);
     if (characters.empty()) {
         check.error = gbk(part == NamePart::kGenerationCharacter ? "请输入所设定的第二个字"
                                                                  : "请输入" + word);
@@ -94,6 +94,14 @@ NameInputCheck check_name_input(std::string_view typed_utf8, NamePart part) {
 
 NameInputCheck check_name_input_gbk(std::string_view typed_gbk, NamePart part) {
     return check_characters(std::string(typed_gbk), part);
+}
+
+std::string without_name_blanks(std::string_view text_gbk) {
+    std::string kept;
+    for (const std::string& character : split_characters(std::string(text_gbk))) {
+        if (!is_space(character)) kept += character;
+    }
+    return kept;
 }
 
 bool is_known_surname(const std::string& surname_gbk) {

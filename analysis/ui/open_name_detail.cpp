@@ -8,6 +8,7 @@
 
 #include "analysis/favourable_match.h"
 #include "analysis/name_analysis.h"
+#include "analysis/name_input.h"
 #include "analysis/report_pages.h"
 #include "analysis/ui/name_detail_window.h"
 #include "calendar/ui/birth_date_balance.h"
@@ -67,25 +68,10 @@ bool is_name_column_list(const QString& list_name) {
     return list_name == kRecordsList || list_name == kScoringList;
 }
 
-std::string trim_name_blanks(const std::string& text) {
-    static const std::string full_width_blank = gbk("　");
-    std::vector<std::string> characters = split_characters(text);
-    const auto blank = [](const std::string& c) {
-        return c == " " || c == "\t" || c == full_width_blank;
-    };
-    size_t first = 0;
-    size_t last = characters.size();
-    while (first < last && blank(characters[first])) ++first;
-    while (last > first && blank(characters[last - 1])) --last;
-    std::string trimmed;
-    for (size_t i = first; i < last; ++i) trimmed += characters[i];
-    return trimmed;
-}
-
 std::string given_name_of_result(const std::string& full_name, const std::string& surname_box) {
     // Cut by characters, never at a byte offset: a blank typed after the surname made the
     // byte count wrong and cut a character in half.
-    const size_t cut = split_characters(trim_name_blanks(surname_box)).size() < 2 ? 1 : 2;
+    const size_t cut = split_characters(without_name_blanks(surname_box)).size() < 2 ? 1 : 2;
     const std::vector<std::string> characters = split_characters(full_name);
     std::string given;
     for (size_t i = cut; i < characters.size(); ++i) given += characters[i];
@@ -109,9 +95,8 @@ NameDetailWindow* show_name_detail(const std::string& surname, const std::string
     std::string chart_line;
     if (const auto balance = birth_date_balance(parent ? parent->window() : nullptr)) {
         analyse_name(surname, given, window_name_analysis());
-        chart_line = gbk(favourable_match_text(window_name_analysis(),
-                                               outcome_name(balance->strength),
-                                               balance->favourable));
+        chart_line = gbk(favourable_match_text(
+            window_name_analysis(), outcome_name(balance->strength), balance->favourable));
     }
     score_name(surname, given, window_name_analysis(), sex, chart_line);
     if (!citation.empty()) {
@@ -171,7 +156,7 @@ NameDetailWindow* open_name_detail(QAbstractItemView* list, const NamingRecordAd
 
     const auto* surname_box = main_window->findChild<QLineEdit*>(controls::kSurnameEdit);
     const std::string surname =
-        surname_box ? trim_name_blanks(to_gbk(surname_box->text())) : std::string();
+        surname_box ? without_name_blanks(to_gbk(surname_box->text())) : std::string();
     const std::string given = given_name_of_result(to_gbk(name), surname);
     NameDetailWindow* window =
         show_name_detail(surname, given, name, main_window, chosen_sex(main_window));

@@ -32,8 +32,6 @@ std::string given_name_of_result(const std::string& full_name, const std::string
 
 // The sex the main window's 组合框_性别 names (男 or 女); unknown without the box.
 NameSex chosen_sex(const QWidget* main_window);
-// A GBK text without the half- and full-width blanks around it.
-std::string trim_name_blanks(const std::string& text);
 
 // Analyses surname + given name (GBK, one character each at least), writes the report, the
 // character pages of the first four characters and the surname page, and shows them in the

@@ -18,6 +18,7 @@
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableView>
+#include <cstdlib>
 #include <QTemporaryDir>
 #include <QThread>
 #include <cstdio>
@@ -143,6 +144,9 @@ int main(int argc, char** argv) {
     window.set_settings_file(scratch.filePath(QStringLiteral("config.dat")));
     window.set_database_loader([] {});
     if (!window.main_window_created(instance)) return 1;
+    // LANGYUE_SKIN=N takes the pictures on skin entry N instead of the start skin, to check
+    // the pages on dark looks too.
+    if (const char* skin = std::getenv("LANGYUE_SKIN")) apply_skin(std::atoi(skin));
     window.move(0, 0);
     QTabWidget* pages = window.pages();
 
