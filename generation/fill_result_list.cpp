@@ -25,7 +25,6 @@ struct PieceFacts {
     const CharacterCacheEntry* second = nullptr;
     int characters = 0;
     bool holds_surname = false;
-    std::vector<std::string> utf8_characters;  // UTF-8, for the leading character
     std::vector<int> judge_ids;                // the characters as the run's judge knows them
 };
 
@@ -42,8 +41,7 @@ std::vector<PieceFacts> piece_facts(const CandidateList& candidates, const Chara
         f.holds_surname = text_contains(piece, surname);
         if (judge != nullptr) {
             for (const std::string& character : characters) {
-                f.utf8_characters.push_back(gbk_to_utf8(character));
-                f.judge_ids.push_back(judge->id_of(f.utf8_characters.back()));
+                f.judge_ids.push_back(judge->id_of(gbk_to_utf8(character)));
             }
         }
         facts.push_back(f);
@@ -155,8 +153,10 @@ struct JudgedName {
 };
 
 // Orders judged names: by shown score (the list's own sort), then by quality band of ten
-// points, then by turn, so that within a band every leading character gives its best name
-// before any gives its second, then by quality. Ties keep building order.
+// points, then by turn, so that within a band every character gives its best name before any
+// gives its second (a name waits for the later turn of its two characters: 李书良 waits
+// behind every earlier name with 书 first and every earlier one with 良 second), then by
+// quality. Ties keep building order.
 void order_judged_names(std::vector<JudgedName>& names, const std::vector<PieceFacts>& facts) {
     const auto group = [](const JudgedName& n) {
         return std::pair{n.hundredths / 100, n.quality / 10};
@@ -165,19 +165,37 @@ void order_judged_names(std::vector<JudgedName>& names, const std::vector<PieceF
         if (group(a) != group(b)) return group(a) > group(b);
         return a.quality > b.quality;
     });
-    // The leading character of a name: the first character of its first piece that has one.
-    const auto leading = [&](const JudgedName& n) -> const std::string& {
-        static const std::string none;
+    // The characters of a name as the judge knows them, first and last (-1: none).
+    const auto ends = [&](const JudgedName& n) {
         const PieceFacts& a = facts[static_cast<size_t>(n.first)];
-        if (!a.utf8_characters.empty()) return a.utf8_characters.front();
-        if (n.second < 0) return none;
-        const PieceFacts& b = facts[static_cast<size_t>(n.second)];
-        return b.utf8_characters.empty() ? none : b.utf8_characters.front();
+        static const PieceFacts none;
+        const PieceFacts& b = n.second >= 0 ? facts[static_cast<size_t>(n.second)] : none;
+        const int first = !a.judge_ids.empty() ? a.judge_ids.front()
+                          : !b.judge_ids.empty() ? b.judge_ids.front()
+                                                 : -1;
+        const int last = !b.judge_ids.empty() ? b.judge_ids.back()
+                         : !a.judge_ids.empty() ? a.judge_ids.back()
+                                                : -1;
+        return std::pair{first, last};
     };
-    std::unordered_map<std::string, int> turns;
+    std::vector<int> leading;   // names so far in the band by first character id + 1
+    std::vector<int> trailing;  // and by last character id + 1
+    const auto count_of = [](std::vector<int>& counts, int id) -> int& {
+        const size_t slot = static_cast<size_t>(id + 1);
+        if (slot >= counts.size()) counts.resize(slot + 1, 0);
+        return counts[slot];
+    };
     for (size_t i = 0; i < names.size(); ++i) {
-        if (i > 0 && group(names[i]) != group(names[i - 1])) turns.clear();
-        names[i].turn = turns[leading(names[i])]++;
+        if (i > 0 && group(names[i]) != group(names[i - 1])) {
+            leading.assign(leading.size(), 0);
+            trailing.assign(trailing.size(), 0);
+        }
+        const auto [first, last] = ends(names[i]);
+        int& as_first = count_of(leading, first);
+        int& as_last = count_of(trailing, last);
+        names[i].turn = std::max(as_first, as_last);
+        ++as_first;
+        ++as_last;
     }
     std::stable_sort(names.begin(), names.end(), [&](const JudgedName& a, const JudgedName& b) {
         if (group(a) != group(b)) return group(a) > group(b);
