@@ -21,7 +21,7 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
 POOLS = ["boys_characters", "girls_characters", "classic_boys_characters",
-         "classic_girls_characters"]
+         "classic_girls_characters", "classic_boys_names", "classic_girls_names"]
 ELEMENTS = set("金木水火土")
 
 
