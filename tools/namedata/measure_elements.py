@@ -2,7 +2,7 @@
 """How far the five-element attribute (五行属性) of the name-pool characters agrees with a
 published character-element table.
 
-The table is not part of this repository: it is given as a path, a text file with one
+The table is not kept in this repository: it is given as a path, a text file with one
 character and its element a line, separated by a tab or spaces (a character listed under two
 elements counts as agreeing with either; lines starting with # are skipped). Several tables
 may be given; with two or more, the figures where the tables agree with each other follow.
