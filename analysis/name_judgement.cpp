@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 #include <utility>
 
 namespace langyue {
@@ -56,6 +57,10 @@ constexpr int kOtherSexCharacter = -14;
 constexpr int kFormsWord = -60;
 constexpr int kSoundsLikeWord = -50;
 constexpr int kDoubled = -30;
+// A name ending in a character that ends words naming a person by trade, school or house
+// (作家, 学者, 王氏): 李杰家 reads as "the family of 李杰".
+constexpr int kSuffixEnding = -12;
+constexpr std::array<std::string_view, 4> kSuffixLikeEndings = {"家", "者", "氏", "们"};
 constexpr int kSameTones = -10;
 constexpr int kSameSyllableAdjacent = -15;     // 李礼: the same syllable in the same tone
 constexpr int kSimilarSyllableAdjacent = -6;   // 李立: the same syllable in another tone
@@ -78,6 +83,21 @@ enum PairRelation : std::int8_t {
     kPairInPoems = 1, kPairSharesField, kPairIsWord, kPairReversedInPoems, kPairUnrelated
 };
 
+int pair_weight(int relation) {
+    switch (relation) {
+        case kPairInPoems:
+            return kPoemPair;
+        case kPairSharesField:
+            return kSharedField;
+        case kPairIsWord:
+            return kPhraseWord;
+        case kPairReversedInPoems:
+            return kAttestedReversed;
+        default:
+            return kUnrelated;
+    }
+}
+
 std::string quoted(const std::string& text) { return "“" + text + "”"; }
 
 // A syllable's letters (or an initial's, or a final's) as one number: five bits a letter, the
@@ -89,6 +109,11 @@ std::uint32_t letters_code(const std::string& letters) {
         code = (code << 5) | static_cast<std::uint32_t>((letters[i] - 'a' + 1) & 0x1F);
     }
     return code;
+}
+
+// The characters a nickname is made with (小A, A儿, 阿A).
+bool is_nickname_affix(const std::string& text) {
+    return text == "小" || text == "儿" || text == "阿";
 }
 
 // What a given-name character says by itself: its fitness for names and its gender lean.
@@ -105,7 +130,7 @@ void character_findings(const std::string& text, const NameCharacter& facts,
             // A nickname is said at home, never written on a form: its affixes 小, 儿 and 阿,
             // careful in a given name, are at home there. Any other careful character is as
             // plain in a nickname (李物物, 李于于) as in a name.
-            if (options.nickname && (text == "小" || text == "儿" || text == "阿")) break;
+            if (options.nickname && is_nickname_affix(text)) break;
             findings.add(kCarefulCharacter,
                          findings.wants_text()
                              ? quoted(text) + "慎用" + (facts.note.empty() ? "" : "（" + facts.note + "）")
@@ -183,8 +208,35 @@ NameJudge::NameJudge(const NameKnowledge& knowledge, const std::string& surname,
     for (size_t i = 0; i < characters.size(); ++i) {
         surname_.push_back(static_cast<int>(known_.size()));
         known_.push_back(make_known(characters[i], &readings[i]));
+        hot_.emplace_back();
     }
     note_words_entering_the_name();
+    note_surname_sound();
+}
+
+void NameJudge::note_surname_sound() {
+    // The judged name holds at most two surname characters (see assess).
+    const size_t length = std::min<size_t>(surname_.size(), 2);
+    if (length == 0) return;
+    SurnameSound& s = surname_sound_;
+    const Known& first = known_[static_cast<size_t>(surname_[0])];
+    const Known& last = known_[static_cast<size_t>(surname_[length - 1])];
+    s.read = true;
+    s.one_tone = first.facts.syllable.tone != 0;
+    s.one_initial = !first.facts.syllable.initial.empty();
+    s.one_final = true;
+    for (size_t i = 0; i < length; ++i) {
+        const Known& k = known_[static_cast<size_t>(surname_[i])];
+        s.read = s.read && k.sound >= 0;
+        s.one_tone = s.one_tone && k.facts.syllable.tone == first.facts.syllable.tone;
+        s.one_initial = s.one_initial && k.initial == first.initial;
+        s.one_final = s.one_final && k.final_part == first.final_part;
+    }
+    s.tone = first.facts.syllable.tone;
+    s.initial = first.initial;
+    s.final_part = first.final_part;
+    s.last_sound = last.sound;
+    s.last_tone = last.facts.syllable.tone;
 }
 
 int NameJudge::sound_id(const std::string& toneless) const {
@@ -208,6 +260,8 @@ NameJudge::Known NameJudge::make_known(const std::string& character,
     }
     known.words_by_character = &knowledge_.words_sounding_from("#" + character);
     known.pair_index = knowledge_.pair_index(NameKnowledge::character_code(character));
+    known.suffix_like = std::find(kSuffixLikeEndings.begin(), kSuffixLikeEndings.end(),
+                                  character) != kSuffixLikeEndings.end();
     return known;
 }
 
@@ -222,6 +276,14 @@ int NameJudge::id_of(const std::string& character) const {
     NameFindings own(nullptr);
     character_findings(k.text, k.facts, options_, own);
     k.weight = own.total();
+    Hot hot;
+    hot.weight = k.weight;
+    hot.sound = k.sound;
+    hot.initial = k.initial;
+    hot.final_part = k.final_part;
+    hot.code = code;
+    hot.fields = k.facts.fields;
+    hot.tone = static_cast<std::int8_t>(k.facts.syllable.tone);
     const auto matches = [&](const AvoidWord& word) {
         return (word.sounds.size() == 1 && word.sounds[0] == k.facts.syllable.toneless &&
                 !k.facts.syllable.empty()) ||
@@ -230,13 +292,18 @@ int NameJudge::id_of(const std::string& character) const {
     for (const auto* words : {k.words_by_sound, k.words_by_character}) {
         if (words == nullptr) continue;
         for (const AvoidWord* word : *words) {
-            if (word->characters.size() == 1 && matches(*word)) k.lone_word = true;
+            if (word->characters.size() == 1 && matches(*word)) hot.flags |= kLoneWord;
         }
     }
-    k.ends_word = (k.sound >= 0 && static_cast<size_t>(k.sound) < ends_after_surname_sound_.size() &&
-                   ends_after_surname_sound_[static_cast<size_t>(k.sound)]) ||
-                  ends_after_surname_text_.count(k.text) != 0;
-    k.heads_pair = pair_heads_.count(NameKnowledge::character_code(k.text)) != 0;
+    if ((k.sound >= 0 && static_cast<size_t>(k.sound) < ends_after_surname_sound_.size() &&
+         ends_after_surname_sound_[static_cast<size_t>(k.sound)]) ||
+        ends_after_surname_text_.count(k.text) != 0) {
+        hot.flags |= kEndsWord;
+    }
+    if (pair_heads_.count(code) != 0) hot.flags |= kHeadsPair;
+    if (k.suffix_like) hot.flags |= kSuffixLike;
+    if (is_nickname_affix(k.text) && k.facts.fitness == Fitness::kCareful) hot.flags |= kDoubledAffix;
+    hot_.push_back(hot);
     return id;
 }
 
@@ -287,15 +354,16 @@ void NameJudge::note_words_entering_the_name() {
 }
 
 bool NameJudge::may_hold_word(int first, int second) const {
-    const Known& a = known_[static_cast<size_t>(first)];
-    const Known& b = known_[static_cast<size_t>(second)];
-    if (a.lone_word || b.lone_word || a.ends_word) return true;
+    const Hot& a = hot_[static_cast<size_t>(first)];
+    const Hot& b = hot_[static_cast<size_t>(second)];
+    if (((a.flags | b.flags) & kLoneWord) != 0 || (a.flags & kEndsWord) != 0) return true;
     if (a.sound >= 0 && b.sound >= 0 && static_cast<size_t>(a.sound) < sound_count_ &&
         static_cast<size_t>(b.sound) < sound_count_ &&
         pair_sounds_[static_cast<size_t>(a.sound) * sound_count_ + static_cast<size_t>(b.sound)]) {
         return true;
     }
-    return a.heads_pair && pair_texts_.count(NameKnowledge::pair_key(a.text, b.text)) != 0;
+    return (a.flags & kHeadsPair) != 0 &&
+           pair_texts_.count((static_cast<std::uint64_t>(a.code) << 32) | b.code) != 0;
 }
 
 int NameJudge::assess(const int* given, size_t given_count,
@@ -404,6 +472,22 @@ void NameJudge::name_findings(const Known* const* name, size_t count, size_t sur
             }
         }
     }
+    if (!options_.nickname && given_count >= 1) {
+        const Known& last = known_[static_cast<size_t>(given[given_count - 1])];
+        if (last.suffix_like) {
+            findings.add(kSuffixEnding, findings.wants_text()
+                                            ? quoted(last.text) + "在名末，读如“作家”“学者”一类称谓"
+                                            : std::string());
+        }
+    }
+    if (options_.nickname && given_count == 2 && given[0] == given[1]) {
+        // An affix is spared as an affix only: doubled it is no nickname (李儿儿).
+        const Known& doubled = known_[static_cast<size_t>(given[0])];
+        if (is_nickname_affix(doubled.text) && doubled.facts.fitness == Fitness::kCareful) {
+            findings.add(kCarefulCharacter,
+                         findings.wants_text() ? quoted(doubled.text) + "慎用" : std::string());
+        }
+    }
     if (!options_.nickname && given_count == 2 && given[0] == given[1]) {
         findings.add(kDoubled, findings.wants_text()
                                    ? "叠字" + quoted(known_[static_cast<size_t>(given[0])].text +
@@ -416,42 +500,58 @@ void NameJudge::name_findings(const Known* const* name, size_t count, size_t sur
         const Known& a = known_[static_cast<size_t>(given[0])];
         const Known& b = known_[static_cast<size_t>(given[1])];
         const bool text = findings.wants_text();
-        switch (pair_relation(given[0], given[1])) {
-            case kPairInPoems:
-                findings.add(kPoemPair, text ? quoted(a.text + b.text) + "见于诗文" : "");
-                break;
-            case kPairSharesField:
-                findings.add(kSharedField, text ? quoted(a.text) + quoted(b.text) + "意象相合" : "");
-                break;
-            case kPairIsWord:
-                findings.add(kPhraseWord, text ? quoted(a.text + b.text) + "是日常词语，作名字平淡" : "");
-                break;
-            case kPairReversedInPoems:
-                findings.add(kAttestedReversed);
-                break;
-            default:
-                findings.add(kUnrelated, text ? quoted(a.text) + quoted(b.text) + "意思不相连" : "");
-                break;
+        const int relation = pair_relation(given[0], given[1]);
+        std::string reason;
+        if (text) {
+            switch (relation) {
+                case kPairInPoems:
+                    reason = quoted(a.text + b.text) + "见于诗文";
+                    break;
+                case kPairSharesField:
+                    reason = quoted(a.text) + quoted(b.text) + "意象相合";
+                    break;
+                case kPairIsWord:
+                    reason = quoted(a.text + b.text) + "是日常词语，作名字平淡";
+                    break;
+                case kPairReversedInPoems:
+                    break;  // too weak to be worth a word
+                default:
+                    reason = quoted(a.text) + quoted(b.text) + "意思不相连";
+                    break;
+            }
         }
+        findings.add(pair_weight(relation), std::move(reason));
     }
 }
 
+// The findings of name_findings for a two-character given name after the surname, from the
+// small per-character facts alone; a test holds it to the full judgement.
 int NameJudge::quick_quality(int first, int second) const {
-    NameFindings findings(nullptr);
-    const Known& a = known_[static_cast<size_t>(first)];
-    findings.add_weight(a.weight);
-    if (second != first) findings.add_weight(known_[static_cast<size_t>(second)].weight);
-    std::array<const Known*, 4> name{};
-    size_t count = 0;
-    for (const int id : surname_) {
-        if (count < 2) name[count++] = &known_[static_cast<size_t>(id)];
+    const Hot& a = hot_[static_cast<size_t>(first)];
+    const Hot& b = hot_[static_cast<size_t>(second)];
+    const bool doubled = first == second;
+    int total = a.weight + (doubled ? 0 : b.weight);
+    const SurnameSound& s = surname_sound_;
+    if (s.read && a.sound >= 0 && b.sound >= 0) {
+        if (s.one_tone && a.tone == s.tone && b.tone == s.tone) total += kSameTones;
+        if (s.one_initial && a.initial == s.initial && b.initial == s.initial) total += kSameInitials;
+        if (s.one_final && a.final_part == s.final_part && b.final_part == s.final_part) {
+            total += kSameFinals;
+        }
+        if (a.sound == s.last_sound) {
+            total += a.tone == s.last_tone ? kSameSyllableAdjacent : kSimilarSyllableAdjacent;
+        }
+        if (!doubled && a.sound == b.sound) {
+            total += a.tone == b.tone ? kSameSyllableAdjacent : kSimilarSyllableAdjacent;
+        }
     }
-    const size_t surname_length = count;
-    name[count++] = &a;
-    name[count++] = &known_[static_cast<size_t>(second)];
-    const int given[2] = {first, second};
-    name_findings(name.data(), count, surname_length, given, 2, findings);
-    return std::clamp(kStart + findings.total(), 0, 100);
+    if (options_.nickname) {
+        if (doubled && (a.flags & kDoubledAffix) != 0) total += kCarefulCharacter;
+    } else {
+        if ((b.flags & kSuffixLike) != 0) total += kSuffixEnding;
+        total += doubled ? kDoubled : pair_weight(pair_relation(first, second));
+    }
+    return std::clamp(kStart + total, 0, 100);
 }
 
 void NameJudge::prepare_pairs() const {
@@ -483,7 +583,7 @@ int NameJudge::pair_relation(int first, int second) const {
     const std::int8_t attested = attested_[a * pair_stride_ + b];
     if (attested == kPairInPoems) return kPairInPoems;
     if (attested == kPairIsWord) return kPairIsWord;
-    if ((known_[a].facts.fields & known_[b].facts.fields) != 0) return kPairSharesField;
+    if ((hot_[a].fields & hot_[b].fields) != 0) return kPairSharesField;
     if (attested_[b * pair_stride_ + a] == kPairInPoems) return kPairReversedInPoems;
     return kPairUnrelated;
 }

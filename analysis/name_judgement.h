@@ -74,11 +74,26 @@ private:
         int initial = -1;
         int final_part = -1;
         int weight = 0;             // what the character's own findings add to the quality
-        bool lone_word = false;     // a listed word of this one character (by sound or text)
-        bool ends_word = false;     // first after the surname, it may end a word begun there
-        bool heads_pair = false;    // it may open a listed pair of characters (by text)
+        bool suffix_like = false;   // ends words that name a person by trade or house (家 者)
         int pair_index = -1;        // NameKnowledge::pair_index
     };
+    // What judging a two-character name reads of each character, kept apart from Known and
+    // small, so that the hundreds of thousands of names of a run read few cache lines.
+    struct Hot {
+        std::int32_t weight = 0;
+        std::int32_t sound = -1;
+        std::int32_t initial = -1;
+        std::int32_t final_part = -1;
+        std::uint32_t code = 0;  // NameKnowledge::character_code
+        std::uint16_t fields = 0;
+        std::int8_t tone = 0;
+        std::uint8_t flags = 0;  // the k... flags below
+    };
+    static constexpr std::uint8_t kLoneWord = 1;      // a listed word of this one character
+    static constexpr std::uint8_t kEndsWord = 2;      // may end a word begun in the surname
+    static constexpr std::uint8_t kHeadsPair = 4;     // may open a listed pair (by text)
+    static constexpr std::uint8_t kSuffixLike = 8;    // see Known::suffix_like
+    static constexpr std::uint8_t kDoubledAffix = 16;  // an affix, careful when doubled
     Known make_known(const std::string& character, const NameSyllable* reading) const;
     int assess(const int* ids, size_t count, std::vector<std::string>* reasons) const;
     // The findings of the whole name but its characters and listed words: its sounds, a
@@ -90,6 +105,8 @@ private:
     bool may_hold_word(int first, int second) const;
     // This judge's number of a toneless syllable: small, for the table of sound pairs.
     int sound_id(const std::string& toneless) const;
+    // The surname's sounds as quick_quality reads them.
+    void note_surname_sound();
     // The tables of what may follow the surname or open a word in the given name.
     void note_words_entering_the_name();
     // How two given characters stand together (one of the pair findings), from a table of
@@ -101,10 +118,20 @@ private:
     const NameKnowledge& knowledge_;
     JudgeOptions options_;
     mutable std::vector<Known> known_;
+    mutable std::vector<Hot> hot_;  // beside known_, one for one
     mutable std::unordered_map<std::uint32_t, int> ids_;     // by NameKnowledge::character_code
     mutable std::unordered_map<std::uint32_t, int> sounds_;  // by the syllable's letters
 
     std::vector<int> surname_;  // ids of entries of their own, read as the surname is read
+    // The surname as the quick judgement needs it (its first two characters).
+    struct SurnameSound {
+        bool read = false;         // every character has a reading
+        bool one_tone = false;     // its characters share one tone, not the light one
+        bool one_initial = false;  // and one initial, not none
+        bool one_final = false;    // and one final
+        int tone = 0, initial = -1, final_part = -1;
+        int last_sound = -1, last_tone = 0;  // of its last character
+    } surname_sound_;
     // Sounds (and texts) after which a word begun in the surname ends, and pairs of sounds (and
     // texts) a listed word may take in a two-character given name.
     std::vector<bool> ends_after_surname_sound_;

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <tuple>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "analysis/grids.h"
 #include "analysis/name_judgement.h"
@@ -25,6 +26,9 @@ struct PieceFacts {
     const CharacterCacheEntry* second = nullptr;
     int characters = 0;
     bool holds_surname = false;
+    // The traditional count of a piece of one character, or -1: the score of two such pieces
+    // depends on their counts alone.
+    int single_strokes = -1;
     std::vector<int> judge_ids;                // the characters as the run's judge knows them
 };
 
@@ -39,6 +43,9 @@ std::vector<PieceFacts> piece_facts(const CandidateList& candidates, const Chara
         if (f.characters >= 1) f.first = cache.find(characters[0]);
         if (f.characters >= 2) f.second = cache.find(characters[1]);
         f.holds_surname = text_contains(piece, surname);
+        if (f.characters == 1 && f.first != nullptr && f.first->traditional_strokes >= 0) {
+            f.single_strokes = f.first->traditional_strokes;
+        }
         if (judge != nullptr) {
             for (const std::string& character : characters) {
                 f.judge_ids.push_back(judge->id_of(gbk_to_utf8(character)));
@@ -66,6 +73,14 @@ public:
         int& slot = table_[static_cast<size_t>(((given_characters >= 2) * kLimit + t1) * kLimit + t2)];
         if (slot == kUnknown) slot = rater_.rate_hundredths(g1, g2, given_characters);
         return slot;
+    }
+
+    // Whether two single characters of these traditional counts were rated already and fell
+    // below `minimum`; false when not yet known.
+    bool known_below(int t1, int t2, int minimum) const {
+        if (t1 >= kLimit || t2 >= kLimit) return false;
+        const int slot = table_[static_cast<size_t>((kLimit + t1) * kLimit + t2)];
+        return slot != kUnknown && slot < minimum;
     }
 
 private:
@@ -286,20 +301,39 @@ int fill_result_list(const ListingPlan& plan, const std::string& surname,
     };
 
     bool more = plan.capacity > 0;
+    // Most pairs fall short of the threshold; once a pair of stroke counts is known to, a
+    // candidate of two single characters with those counts is passed over at once.
+    const auto known_short = [&](std::int32_t first, std::int32_t second) {
+        if (second < 0) return false;
+        const int t1 = facts[static_cast<size_t>(first)].single_strokes;
+        const int t2 = facts[static_cast<size_t>(second)].single_strokes;
+        if (t1 < 0 || t2 < 0 || !scores.known_below(t1, t2, minimum_hundredths)) return false;
+        if (seen++ % kCheckInterval == 0) yield();
+        return true;
+    };
     for (size_t i = 0; more && i < candidates.items.size(); ++i) {
-        more = consider(candidates.items[i].first, candidates.items[i].second);
+        const auto [first, second] = candidates.items[i];
+        if (known_short(first, second)) continue;
+        more = consider(first, second);
     }
     for (size_t p = 0; more && p < candidates.products.size(); ++p) {
         const CandidateList::Product& product = candidates.products[p];
         for (std::int32_t second : candidates.second_lists[static_cast<size_t>(product.seconds)]) {
+            if (known_short(product.first, second)) continue;
             more = consider(product.first, second);
             if (!more) break;
         }
     }
     if (plan.judge != nullptr) {
         order_judged_names(judged, facts);
+        // A pool may hold a character twice (the nickname pool does), which makes the same
+        // name twice; the judged list gives each name once.
+        std::unordered_set<std::string> given_names;
         for (const JudgedName& name : judged) {
             if (listed >= plan.capacity) break;
+            std::string given = candidates.pieces[static_cast<size_t>(name.first)];
+            if (name.second >= 0) given += candidates.pieces[static_cast<size_t>(name.second)];
+            if (!given_names.insert(std::move(given)).second) continue;
             list_name(name.first, name.second, name.hundredths);
         }
     }

@@ -47,6 +47,7 @@ TEST_F(NameJudgementTest, EachRuleGivesItsVerdictAndReason) {
         {"张", "婷", GenderLean::kMale, NameVerdict::kUsable, "“婷”偏女性"},
         {"李", "丽", GenderLean::kFemale, NameVerdict::kUsable, "“李丽”同音相连"},
         {"张", "鑫", GenderLean::kNeutral, NameVerdict::kCareful, "“鑫”少用于名字"},
+        {"张", "浩家", GenderLean::kNeutral, NameVerdict::kUsable, "“家”在名末，读如“作家”“学者”一类称谓"},
     };
     for (const Case& c : cases) {
         const NameJudgement j = judge(c.surname, c.given, c.sex);
@@ -62,6 +63,7 @@ TEST_F(NameJudgementTest, NicknamesMayUseTheirAffixesButNoOtherCarefulCharacter)
     EXPECT_GE(judge("张", "小浩", GenderLean::kNeutral, true).quality, 60);
     EXPECT_LT(judge("张", "小浩", GenderLean::kNeutral, false).quality, 60);
     EXPECT_EQ(judge("张", "巷巷", GenderLean::kNeutral, true).verdict, NameVerdict::kCareful);
+    EXPECT_LT(judge("张", "小小", GenderLean::kNeutral, true).quality, 60);
     EXPECT_EQ(judge("张", "战", GenderLean::kNeutral, true).verdict, NameVerdict::kUnfit);
 }
 
