@@ -214,21 +214,27 @@ void order_judged_names(std::vector<JudgedName>& names, const std::vector<PieceF
                                                 : -1;
         return std::pair{first, last};
     };
-    std::vector<int> leading;   // names so far in the band by first character id + 1
-    std::vector<int> trailing;  // and by last character id + 1
-    const auto count_of = [](std::vector<int>& counts, int id) -> int& {
-        const size_t slot = static_cast<size_t>(id + 1);
-        if (slot >= counts.size()) counts.resize(slot + 1, 0);
-        return counts[slot];
+    // Names so far in the band by first and by last character id + 1; a count whose stamp is
+    // not the band's number belongs to an earlier band and counts as none.
+    struct Count {
+        size_t band = 0;
+        int names = 0;
     };
+    std::vector<Count> leading;
+    std::vector<Count> trailing;
+    const auto count_of = [](std::vector<Count>& counts, int id, size_t band) -> int& {
+        const size_t slot = static_cast<size_t>(id + 1);
+        if (slot >= counts.size()) counts.resize(slot + 1);
+        Count& count = counts[slot];
+        if (count.band != band) count = {band, 0};
+        return count.names;
+    };
+    size_t band = 1;
     for (size_t i = 0; i < names.size(); ++i) {
-        if (i > 0 && group(names[i]) != group(names[i - 1])) {
-            leading.assign(leading.size(), 0);
-            trailing.assign(trailing.size(), 0);
-        }
+        if (i > 0 && group(names[i]) != group(names[i - 1])) ++band;
         const auto [first, last] = ends(names[i]);
-        int& as_first = count_of(leading, first);
-        int& as_last = count_of(trailing, last);
+        int& as_first = count_of(leading, first, band);
+        int& as_last = count_of(trailing, last, band);
         names[i].turn = std::max(as_first, as_last);
         ++as_first;
         ++as_last;
