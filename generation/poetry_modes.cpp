@@ -101,6 +101,12 @@ const std::string& no_combination_characters_message() {
     return text;
 }
 
+const std::string& no_names_from_characters_message() {
+    static const std::string text = gbk(
+        "所选的字组不成名字（名字不用姓氏里的字，也不用字库未收录的字），请换些汉字再试");
+    return text;
+}
+
 void run_character_mode(const GenerationInputs& in, GenerationSink& sink, YieldPoint& yield,
                         const std::function<void()>& close_waiting) {
     // The preparation of the mode.
@@ -179,7 +185,13 @@ void run_character_mode(const GenerationInputs& in, GenerationSink& sink, YieldP
     plan.capacity = static_cast<int>(candidates.size());
     const RunNameJudge judge(in);
     plan.judge = judge.get();
-    fill_result_list(plan, in.surname, candidates, cache, verdicts, sink, yield);
+    const int listed = fill_result_list(plan, in.surname, candidates, cache, verdicts, sink, yield);
+    // Characters were given but none makes a name (only the surname's characters, say, or
+    // none the character table knows): an empty list says why.
+    if (listed == 0 && !nickname) {
+        sink.message({no_names_from_characters_message(), gbk("提示"), MessageIcon::kInformation,
+                      MessageButtons::kOk});
+    }
 }
 
 }  // namespace langyue

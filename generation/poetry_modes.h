@@ -43,6 +43,8 @@ CandidateList build_nickname_candidates(const std::vector<std::string>& pool,
 // "组合框中没有可用的汉字…" (GBK): a combination run whose box holds no usable character
 // shows it and lists nothing.
 const std::string& no_combination_characters_message();
+// "所选的字组不成名字…" (GBK): a poetry or combination run whose characters give no name at all.
+const std::string& no_names_from_characters_message();
 
 // generation_run in poetry, combination or nickname mode, from the preparation on:
 // the character cache, the candidates, `close_waiting`, and the listing with threshold 0 and

@@ -93,17 +93,21 @@ std::string gbk_to_utf8(std::string_view gbk) {
         [](const unsigned char*, size_t) {});
 }
 
-std::string dropped_characters_message(const std::vector<char32_t>& dropped) {
-    if (dropped.empty()) return {};
-    std::string codes;
-    for (char32_t code : dropped) {
+std::string code_point_names(const std::vector<char32_t>& codes) {
+    std::string names;
+    for (char32_t code : codes) {
         char buffer[16];
         std::snprintf(buffer, sizeof buffer, "U+%04X", static_cast<unsigned>(code));
-        if (!codes.empty()) codes += gbk("、");
-        codes += buffer;
+        if (!names.empty()) names += gbk("、");
+        names += buffer;
     }
-    return gbk("输入中有") + std::to_string(dropped.size()) +
-           gbk("个字符（") + codes +
+    return names;
+}
+
+std::string dropped_characters_message(const std::vector<char32_t>& dropped) {
+    if (dropped.empty()) return {};
+    return gbk("输入中有") + std::to_string(dropped.size()) + gbk("个字符（") +
+           code_point_names(dropped) +
            gbk("）不在本软件使用的GBK字符集中，已略去，其余文字照常使用。");
 }
 

@@ -24,6 +24,10 @@ std::string gbk_to_utf8(std::string_view gbk);
 // Short name for fixed Chinese texts written in the UTF-8 source files.
 inline std::string gbk(std::string_view utf8) { return utf8_to_gbk(utf8); }
 
+// Code points as a message names them (GBK), "U+1F600、U+20000": a character GBK lacks
+// cannot appear in a GBK message itself.
+std::string code_point_names(const std::vector<char32_t>& codes);
+
 // What to tell the user about characters left out (GBK): how many, which (as U+XXXX, since
 // the message itself is GBK), and why. Empty when nothing was left out.
 std::string dropped_characters_message(const std::vector<char32_t>& dropped);

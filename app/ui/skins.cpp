@@ -2,9 +2,9 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QStyle>
-#include <QStyleFactory>
 #include <cmath>
+
+#include "app/ui/skin_style.h"
 
 // Qt resources in a static library are registered by hand.
 static void register_skin_resources() { Q_INIT_RESOURCE(skins); }
@@ -78,6 +78,16 @@ QColor SkinLook::bar() const { return accent_bar ? accent : mix(window, button, 
 
 QColor SkinLook::bar_text() const { return accent_bar ? accent_text() : text; }
 
+QColor SkinLook::bar_selected() const { return accent_bar ? window : accent; }
+
+QColor SkinLook::bar_selected_text() const { return accent_bar ? text : accent_text(); }
+
+QColor SkinLook::indicator_edge() const { return mix(text, window, 0.35); }
+
+QColor SkinLook::indicator_mark() const {
+    return contrast_ratio(accent, base) >= 3.0 ? accent : text;
+}
+
 const std::vector<SkinLook>& skin_list() {
     static const std::vector<SkinLook> list = read_skin_list();
     return list;
@@ -108,8 +118,8 @@ QString skin_style_sheet(const SkinLook& look) {
         {"disabled", mix(look.text, look.window, 0.5)},
         {"bar", look.bar()},
         {"bar_text", look.bar_text()},
-        {"bar_selected", look.accent_bar ? look.window : look.accent},
-        {"bar_selected_text", look.accent_bar ? look.text : look.accent_text()},
+        {"bar_selected", look.bar_selected()},
+        {"bar_selected_text", look.bar_selected_text()},
         {"bar_line", look.accent_bar ? mix(look.accent, look.accent_text(), 0.4) : border},
     };
     QString sheet = sheet_template;
@@ -155,9 +165,7 @@ void load_skin_engine() {
     static bool loaded = false;
     if (loaded) return;
     loaded = true;
-    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) {
-        QApplication::setStyle(fusion);
-    }
+    QApplication::setStyle(new SkinStyle);
 }
 
 void apply_skin(int entry) {
@@ -181,6 +189,12 @@ void next_skin() {
 }
 
 int current_skin() { return g_current_skin; }
+
+const SkinLook& current_look() {
+    const std::vector<SkinLook>& list = skin_list();
+    const int entry = g_current_skin >= 1 ? g_current_skin : kStartSkin;
+    return list[std::min<size_t>(entry, list.size()) - 1];
+}
 
 int next_skin_number() { return g_next_skin_number; }
 

@@ -31,6 +31,15 @@ struct SkinLook {
     // The toolbar and menu bar background and its text.
     QColor bar() const;
     QColor bar_text() const;
+    // A toolbar button under the mouse, or pressed, and its text.
+    QColor bar_selected() const;
+    QColor bar_selected_text() const;
+    // The edge of check boxes and radio buttons: the text colour softened toward the window,
+    // so that an empty box stands out on the window and on lists alike.
+    QColor indicator_edge() const;
+    // The tick and the dot of a chosen radio button: the accent where it stands out on the
+    // base colour, otherwise the text colour.
+    QColor indicator_mark() const;
 
     bool operator==(const SkinLook& other) const = default;
 };
@@ -45,8 +54,11 @@ QPalette skin_palette(const SkinLook& look);
 // The contrast ratio of two colours (1 to 21), by their relative luminance.
 double contrast_ratio(const QColor& first, const QColor& second);
 
-// Prepares the application for skins (the style every look is drawn on); done once, by the
-// first apply_skin.
+// The look applied last (the start skin's before any).
+const SkinLook& current_look();
+
+// Prepares the application for skins (the style every look is drawn on, app/ui/skin_style.h);
+// done once, by the first apply_skin.
 void load_skin_engine();
 // Applies entry `entry` (1 to 79) to the whole application; other numbers do nothing.
 void apply_skin(int entry);

@@ -1,6 +1,7 @@
-// The part of the chart page below the chart text: the birth-hour and 子-hour choices, the
-// bar chart of the element strengths, and the text of the day master's strength with 喜用神
-// and 忌神 followed by the method in brief. Built here; BirthChartPage fills it by control names.
+// The day master's strength on the chart page: the birth-hour and 子-hour choices (a line of
+// the date group), and beside the chart text the bar chart of the element strengths and the
+// text of the strength with 喜用神 and 忌神 followed by the method in brief. Built here;
+// BirthChartPage fills it by control names.
 #pragma once
 
 #include <QString>
@@ -8,16 +9,19 @@
 #include "calendar/chart_pillars.h"
 
 class QGroupBox;
+class QHBoxLayout;
 class QWidget;
 
 namespace langyue {
 
-// 分组框_喜用神 holding 复选框_时辰不详, 组合框_子时换日 (item 0 "23时", item 1 "0时"),
-// 五行力量图 (the method as its tooltip) and 编辑框_喜用神, where BirthChartPage puts the
-// section followed by the method.
+// A line holding 复选框_时辰不详 and 组合框_子时换日 (item 0 "23时", item 1 "0时").
+QHBoxLayout* build_chart_hour_choices();
+
+// 分组框_喜用神 holding 五行力量图 (the method as its tooltip) with its legend and 编辑框_喜用神,
+// where BirthChartPage puts the section followed by the method.
 QGroupBox* build_chart_balance_panel();
 
-// The options the panel's choices stand for; the defaults when `page` lacks them.
+// The options the hour choices stand for; the defaults when `page` lacks them.
 ChartOptions chart_options_of(const QWidget* page);
 
 }  // namespace langyue

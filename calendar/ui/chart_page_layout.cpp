@@ -20,7 +20,8 @@
 namespace langyue {
 namespace {
 
-// Two lines: the naming date of the mode page, or a date of the page's own, with 查询 beside.
+// Three lines: the naming date of the mode page, or a date of the page's own, with 查询 beside;
+// then the birth-hour and 子-hour choices.
 QGroupBox* date_choice() {
     QGroupBox* group = make_group(controls::kGroup15);
     auto* grid = new QGridLayout(group);
@@ -59,6 +60,7 @@ QGroupBox* date_choice() {
     QPushButton* query = make_button(controls::kChartQueryButton, QStringLiteral("查询"));
     query->setMinimumSize(72, 40);
     grid->addWidget(query, 0, 2, 2, 1, Qt::AlignVCenter);
+    grid->addLayout(build_chart_hour_choices(), 2, 0, 1, 3);
     grid->setColumnStretch(1, 1);
     return group;
 }
@@ -88,8 +90,14 @@ QWidget* build_chart_page() {
     column->setContentsMargins(8, 8, 8, 8);
     column->setSpacing(8);
     column->addWidget(date_choice());
-    column->addWidget(chart_text(), 1);
-    column->addWidget(build_chart_balance_panel(), 1);
+    // The chart text and the balance panel side by side, both the full height below the
+    // dates: one above the other, the chart text kept only two or three lines at the
+    // window's first size.
+    auto* row = new QHBoxLayout;
+    row->setSpacing(8);
+    row->addWidget(chart_text(), 1);
+    row->addWidget(build_chart_balance_panel(), 1);
+    column->addLayout(row, 1);
     return page;
 }
 

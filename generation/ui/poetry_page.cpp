@@ -252,7 +252,12 @@ void PoetrySelectionPage::search_poems() {
     if (!uses_classics() || search_ == nullptr) return;
     const std::string query = to_gbk(search_->text());
     if (line_characters(query).empty()) {
-        if (search_->text().isEmpty()) show_poems_of_poet();
+        if (search_->text().trimmed().isEmpty()) {
+            show_poems_of_poet();
+        } else if (poem_view_ != nullptr) {
+            // Letters, digits, emoji: the list stays as it was and the view says why.
+            poem_view_->setHtml(QStringLiteral("<p>搜索只认汉字：请输入诗题、作者或诗句中的汉字。</p>"));
+        }
         return;
     }
     std::vector<ListedPoem> poems;
@@ -261,6 +266,11 @@ void PoetrySelectionPage::search_poems() {
         poems.push_back({std::move(poem), std::move(initials)});
     }
     list_poems(std::move(poems), true);
+    if (poems_in_list_.empty() && poem_view_ != nullptr) {
+        poem_view_->setHtml(QStringLiteral("<p>%1中没有诗题、作者或诗句含“%2”的诗词。</p>")
+                                .arg(from_gbk(chosen_collection()).toHtmlEscaped(),
+                                     search_->text().trimmed().toHtmlEscaped()));
+    }
 }
 
 void PoetrySelectionPage::list_poems(std::vector<ListedPoem> poems, bool with_poet) {

@@ -55,20 +55,23 @@ bool dictionary_has(const std::string& character) {
 // character GBK lacks, more than one character, one the dictionary does not have.
 std::optional<std::string> character_to_look_up(const QString& typed) {
     const GbkConversion converted = utf8_to_gbk_noting_dropped(typed.toStdString());
-    if (!converted.dropped.empty()) {
-        show_info(gbk("字典中没有收录这个字：") + dropped_characters_message(converted.dropped));
-        return std::nullopt;
-    }
     std::vector<std::string> characters;
     for (std::string& character : split_characters(converted.gbk)) {
         if (character != " " && character != gbk("　")) characters.push_back(std::move(character));
     }
-    if (characters.empty()) {
+    // A character GBK lacks still counts as one typed: "李😀" is two characters, not 李.
+    const size_t typed_count = characters.size() + converted.dropped.size();
+    if (typed_count == 0) {
         show_info(gbk("请输入要查询的汉字"));
         return std::nullopt;
     }
-    if (characters.size() > 1) {
+    if (typed_count > 1) {
         show_info(gbk("一次只能查询一个汉字，请只输入一个字"));
+        return std::nullopt;
+    }
+    if (!converted.dropped.empty()) {
+        show_info(gbk("字典中没有收录这个字：") + code_point_names(converted.dropped) +
+                  gbk("不在本软件使用的GBK字符集中，请输入常用汉字"));
         return std::nullopt;
     }
     if (!dictionary_has(characters.front())) {

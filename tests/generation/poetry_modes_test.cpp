@@ -132,6 +132,19 @@ TEST_F(CharacterModes, CombinationWithoutUsableCharactersSaysWhy) {
               0u);
 }
 
+// Characters that make no name (only the surname's) say so rather than leave an empty list.
+TEST_F(CharacterModes, CombinationOfOnlyTheSurnamesCharactersSaysWhy) {
+    for (const char* typed : {"李", "李李 李"}) {
+        GenerationInputs inputs = inputs_for(GenerationMode::kCombination, "李", "男", 2);
+        inputs.combination_text = gbk(typed);
+        RecordingSink sink;
+        test::run_to_end(inputs, sink);
+        EXPECT_TRUE(sink.rows(ResultList::kCombination).empty()) << typed;
+        ASSERT_EQ(sink.messages().size(), 1u) << typed;
+        EXPECT_EQ(sink.messages()[0].text, no_names_from_characters_message());
+    }
+}
+
 TEST_F(CharacterModes, CombinationOfTheDefaultTextListsFourHundredNamesWithoutTheSurname) {
     GenerationInputs inputs = inputs_for(GenerationMode::kCombination, "李", "男", 2);
     inputs.combination_text = gbk(kDefaultCombinationText);

@@ -3,7 +3,7 @@
 //   xvfb-run -a -s "-screen 0 1024x768x24" build/manual_screenshots resources/help/images
 //
 // The tool opens the main window with the start skin and the database beside it
-// (build/data/namedata.db), fills in the surname 李, runs the modes the manual describes and
+// (build/data/namedata.db), fills in the surname 李 born 2017-1-1 0时, runs the modes the manual describes and
 // writes one PNG per window or page with QWidget::grab() into the given folder. Settings go
 // to a scratch folder, so the user's config.dat is left alone. Names of the random modes
 // differ from run to run. The pictures are large; shrink them afterwards, e.g. with
@@ -154,6 +154,18 @@ int main(int argc, char** argv) {
     control<QLineEdit>(window, controls::kSurnameEdit)->setText(QStringLiteral("李"));
     control<QComboBox>(window, controls::kSexCombo)->setCurrentText(QStringLiteral("男"));
     control<QComboBox>(window, controls::kNameLengthCombo)->setCurrentText(QStringLiteral("二字"));
+    // A fixed birth time (the window starts at today's), so the pictures and the manual's
+    // captions agree from one run to the next.
+    const struct {
+        const char* list;
+        const char* value;
+    } birth[] = {{controls::kYearCombo, "2017"}, {controls::kMonthCombo, "1"},
+                 {controls::kDayCombo, "1"},     {controls::kHourCombo, "0"},
+                 {controls::kMinuteCombo, "0"}};
+    for (const auto& part : birth) {
+        if (auto* list = control<QComboBox>(window, part.list))
+            list->setCurrentText(QString::fromUtf8(part.value));
+    }
     control<QRadioButton>(window, controls::kHighScoreModeRadio)->click();
     save(&window, "mode_page");
 

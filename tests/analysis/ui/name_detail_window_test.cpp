@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QGroupBox>
 #include <QPointer>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
@@ -22,6 +23,7 @@
 #include "common/program_paths.h"
 #include "common/ui/control_names.h"
 #include "common/ui/html_view.h"
+#include "common/ui/page_font.h"
 #include "tests/analysis/ui/stand_in_main_window.h"
 #include "tests/test_support.h"
 
@@ -286,6 +288,45 @@ private slots:
         QCOMPARE(window_name_analysis().surname_characters.size(), size_t{2});
         window->tabs()->setCurrentIndex(5);
         QVERIFY(window->view(5)->page_source().contains(QStringLiteral("欧阳修")));
+    }
+
+    // The report of a four-character name fits the width of the window: no horizontal scroll
+    // bar at the default size, nor a little narrower or wider, with the page font and with
+    // Qt's own fallback fonts (a machine without any of the page font families). The columns
+    // of the character table share the whole width; left to Qt, the five without a share came
+    // out a pixel too wide with some fonts.
+    void four_character_report_has_no_horizontal_scroll_bar_data() {
+        QTest::addColumn<bool>("page_font");
+        QTest::newRow("page font") << true;
+        QTest::newRow("fallback fonts") << false;
+    }
+
+    void four_character_report_has_no_horizontal_scroll_bar() {
+        QFETCH(bool, page_font);
+        main_->surname->setText(QStringLiteral("欧阳"));
+        main_->add_and_select(kPoetry, result_row(QStringLiteral("欧阳朗月")));
+        NameDetailWindow* window = open_name_detail(main_->list(kPoetry), add_record_);
+        QVERIFY(window);
+        if (!page_font) {
+            for (const char* alias : {"宋体", "SimSun", "serif", "sans-serif"}) {
+                QFont::removeSubstitutions(QString::fromUtf8(alias));
+            }
+        }
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QCOMPARE(window->size(), QSize(876, 534));
+        HtmlView* report = window->view(0);
+        report->open_page(QString::fromStdString(data_file("temp.html")));
+        QVERIFY(report->page_source().contains(QStringLiteral("欧")));
+        for (const int width : {876, 800, 960, 1100}) {
+            window->resize(width, 534);
+            QCoreApplication::processEvents();
+            QVERIFY2(report->horizontalScrollBar()->maximum() == 0,
+                     qPrintable(QStringLiteral("%1 pixels wide: the page is %2")
+                                    .arg(width)
+                                    .arg(report->document()->size().width())));
+        }
+        install_page_font();
     }
 
     void characters_missing_from_the_database_still_open_data() {

@@ -1,12 +1,41 @@
 // Skins: the list and its order, the cycling of 更换皮肤, the reach of a skin over every
-// window, and that every look is readable.
+// window, that every look is readable, and that check boxes, radio buttons and the 退出 image
+// stand out in every look as drawn.
+#include <QCheckBox>
 #include <QLabel>
+#include <QRadioButton>
 #include <QSet>
+#include <QStyleOptionButton>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
 #include <QtTest>
 
 #include "app/ui/skins.h"
 
 namespace langyue {
+namespace {
+
+// The strongest contrast between `background` and any pixel of `area` in `image`: a control
+// drawn there can be seen when it is at least 3 (the usual floor for the edges of controls).
+double strongest_contrast(const QImage& image, const QRect& area, const QColor& background) {
+    double strongest = 1.0;
+    const QRect inside = area.intersected(image.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            strongest = std::max(strongest, contrast_ratio(image.pixelColor(x, y), background));
+        }
+    }
+    return strongest;
+}
+
+QRect indicator_area(QAbstractButton& button, QStyle::SubElement element) {
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    return button.style()->subElementRect(element, &option, &button);
+}
+
+}  // namespace
 
 class SkinsTest : public QObject {
     Q_OBJECT
@@ -62,6 +91,68 @@ private slots:
         // Light looks and dark looks both.
         QVERIFY(dark >= 15);
         QVERIFY(dark <= kSkinCount - 15);
+    }
+
+    // Fusion draws these edges in shades of the window colour, which vanish on dark looks
+    // (and come to about 2:1 on light ones); the skins draw them from their own colours.
+    void indicatorsAndTheQuitImageStandOutOnEverySkin() {
+        constexpr double kFloor = 3.0;
+        for (int entry = 1; entry <= kSkinCount; ++entry) {
+            apply_skin(entry);
+            const SkinLook& look = skin_list()[entry - 1];
+            QWidget page;
+            auto* column = new QVBoxLayout(&page);
+            auto* filter = new QCheckBox(QStringLiteral("过滤不雅名字"));
+            auto* other_mode = new QRadioButton(QStringLiteral("经典起名"));
+            auto* chosen_mode = new QRadioButton(QStringLiteral("高分起名"));
+            chosen_mode->setChecked(true);
+            for (QWidget* control : {static_cast<QWidget*>(filter), static_cast<QWidget*>(other_mode),
+                                     static_cast<QWidget*>(chosen_mode)}) {
+                column->addWidget(control);
+            }
+            auto* toolbar = new QToolBar;
+            toolbar->setIconSize(QSize(20, 20));
+            QAction* quit =
+                toolbar->addAction(page.style()->standardIcon(QStyle::SP_DialogCloseButton),
+                                   QStringLiteral("退出"));
+            column->addWidget(toolbar);
+            page.resize(240, 160);
+            const QImage shot = page.grab().toImage();
+            const auto at = [&page](QWidget* control, const QRect& area) {
+                return QRect(control->mapTo(&page, area.topLeft()), area.size());
+            };
+            const QRect box = at(filter, indicator_area(*filter, QStyle::SE_CheckBoxIndicator));
+            const QRect ring =
+                at(other_mode, indicator_area(*other_mode, QStyle::SE_RadioButtonIndicator));
+            const QRect dot_box =
+                at(chosen_mode, indicator_area(*chosen_mode, QStyle::SE_RadioButtonIndicator));
+            const QRect dot(dot_box.center() - QPoint(1, 1), QSize(3, 3));
+            QWidget* quit_button = toolbar->widgetForAction(quit);
+            const QRect quit_image = at(quit_button, quit_button->rect().adjusted(3, 3, -3, -3));
+            const struct {
+                const char* what;
+                double contrast;
+            } checks[] = {
+                {"empty check box on window", strongest_contrast(shot, box, look.window)},
+                {"radio ring on window", strongest_contrast(shot, ring, look.window)},
+                {"chosen radio dot on base", strongest_contrast(shot, dot, look.base)},
+                {"退出 on toolbar", strongest_contrast(shot, quit_image, look.bar())},
+            };
+            for (const auto& check : checks) {
+                QVERIFY2(check.contrast >= kFloor,
+                         qPrintable(QStringLiteral("skin %1 %2: %3 is %4")
+                                        .arg(entry)
+                                        .arg(look.name, QString::fromUtf8(check.what))
+                                        .arg(check.contrast)));
+            }
+        }
+        // The same figures from the colours alone, and the 退出 image under the mouse too.
+        for (const SkinLook& look : skin_list()) {
+            QVERIFY(contrast_ratio(look.indicator_edge(), look.window) >= kFloor);
+            QVERIFY(contrast_ratio(look.indicator_edge(), look.base) >= kFloor);
+            QVERIFY(contrast_ratio(look.indicator_mark(), look.base) >= kFloor);
+            QVERIFY(contrast_ratio(look.bar_selected_text(), look.bar_selected()) >= kFloor);
+        }
     }
 
     void startSkinThenStepsFromOneToSeventyNine() {

@@ -1,5 +1,6 @@
 // The chart page inside the real main window: the chart step of start-up charts the mode page's
-// date, 查询 answers, and the toolbar's 生辰八字 prepares and shows the page.
+// date, 查询 answers, the toolbar's 生辰八字 prepares and shows the page, and the page's texts
+// have room at the window's first size.
 #include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -8,6 +9,8 @@
 #include <QtTest>
 
 #include "app/ui/main_window.h"
+#include "app/ui/skins.h"
+#include "calendar/ui/element_bar_chart.h"
 #include "common/ui/control_names.h"
 
 namespace langyue {
@@ -55,6 +58,32 @@ private slots:
                  QStringLiteral("八字五行：水,火,木,木,火,土,火,火, ( 五行缺：金 ) "));
         QCOMPARE(window.control<QLabel>(QStringLiteral("缺五行标签"))->text(),
                  QStringLiteral("金"));
+    }
+
+    // At the window's first size, in the start skin, the chart text shows at least ten lines
+    // (it has eighteen), and the balance panel keeps its bars whole and a few lines of text.
+    void textsHaveRoomAtTheFirstSize() {
+        apply_start_skin();
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.size(), QSize(729, 513));
+        window.dispatch_toolbar_command(2);
+        QCoreApplication::processEvents();
+        const struct {
+            const char* name;
+            int lines;
+        } texts[] = {{controls::kChartText, 10}, {controls::kBalanceText, 4}};
+        for (const auto& text : texts) {
+            auto* box = window.control<QPlainTextEdit>(QString::fromUtf8(text.name));
+            QVERIFY(box != nullptr && box->isVisible());
+            const int shown = box->viewport()->height() / box->fontMetrics().lineSpacing();
+            QVERIFY2(shown >= text.lines,
+                     qPrintable(QStringLiteral("%1 shows %2 lines").arg(text.name).arg(shown)));
+        }
+        auto* bars = window.findChild<ElementBarChart*>();
+        QVERIFY(bars != nullptr);
+        QVERIFY(bars->height() >= bars->minimumSizeHint().height());
     }
 
     void toolbarPreparesThePage() {

@@ -10,6 +10,7 @@
 #include "common/messages.h"
 #include "common/program_paths.h"
 #include "common/ui/control_names.h"
+#include "common/ui/html_view.h"
 #include "common/ui/result_list_model.h"
 #include "generation/ui/generation_pages.h"
 #include "generation/ui/poetry_page.h"
@@ -91,6 +92,30 @@ private slots:
         QVERIFY(temp_page().find("白居易:问刘十九") != std::string::npos);
         search->clear();
         QCOMPARE(p.column(controls::kPoemList, 1), QStringList({"静夜思", "秋浦歌十七首 十五"}));
+    }
+
+    // A search that finds nothing, or has no Chinese character to look for, says so in the
+    // poem view instead of leaving an empty list or a stale poem without a word.
+    void aFruitlessSearchSaysWhy() {
+        Page p(library_);
+        auto* search = p.find<QLineEdit>(controls::kPoemSearchEdit);
+        auto* view = p.find<HtmlView>(controls::kPoemView);
+        const struct {
+            QString query;
+            QStringList poems;
+            const char* note;
+        } cases[] = {
+            {QStringLiteral("abc"), {"静夜思", "秋浦歌十七首 十五"}, "搜索只认汉字"},
+            {QString::fromUcs4(U"\U0001F600"), {"静夜思", "秋浦歌十七首 十五"}, "搜索只认汉字"},
+            {QStringLiteral("龘龘"), {}, "唐诗中没有诗题、作者或诗句含“龘龘”的诗词"},
+        };
+        for (const auto& c : cases) {
+            search->clear();
+            search->setText(c.query);
+            QCOMPARE(p.column(controls::kPoemList, 1), c.poems);
+            QVERIFY2(view->toPlainText().contains(QString::fromUtf8(c.note)),
+                     qPrintable(view->toPlainText()));
+        }
     }
 
     void namesFromLinesListTheirLineAndTheReportCitesIt() {

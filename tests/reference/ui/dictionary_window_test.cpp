@@ -81,6 +81,9 @@ private slots:
             {QStringLiteral("不在字典里"), "一次只能查询一个汉字，请只输入一个字"},
             {QString::fromUcs4(U"\U00020000"), "字典中没有收录这个字："},
             {QString::fromUcs4(U"\U0001F600"), "U+1F600"},
+            // The character GBK lacks counts as typed: two characters, not 李 alone.
+            {QStringLiteral("李") + QString::fromUcs4(U"\U0001F600"),
+             "一次只能查询一个汉字，请只输入一个字"},
         };
         for (const auto& c : cases) {
             DictionaryWindow dictionary;
