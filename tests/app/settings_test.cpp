@@ -248,6 +248,57 @@ TEST(SettingsTest, AFailedWriteKeepsTheEarlierFile) {
     EXPECT_TRUE(std::filesystem::is_directory(file.path() + ".tmp"));
 }
 
+// A second instance or an editor wrote the file after this session read it: the session's
+// save writes only the values it changed, so the other writer's values stay; where both
+// changed one, the later save wins. Without another writer the bytes are write_settings's.
+TEST(SettingsTest, ASaveKeepsWhatAnotherWriterChanged) {
+    SavedSettings start;
+    start.surname = gbk("王");
+    start.records = {three_records()[0]};
+
+    SavedSettings other = start;  // the other writer's file
+    other.scoring_given_name = gbk("子涵");
+    other.records.push_back(three_records()[1]);
+    other.sex_index = 1;
+
+    SavedSettings mine = start;  // this session changed the surname and the name length
+    mine.surname = gbk("李");
+    mine.sex_index = 0;
+    mine.name_length_index = 1;
+
+    ScratchFile file;
+    ASSERT_TRUE(write_settings(file.path(), other));
+    ASSERT_TRUE(write_settings_changes(file.path(), start, mine));
+    const SavedSettings read = read_settings(file.path());
+    EXPECT_EQ(read.surname, gbk("李"));               // mine
+    EXPECT_EQ(read.name_length_index, 1);             // mine
+    EXPECT_EQ(read.scoring_given_name, gbk("子涵"));  // the other writer's
+    EXPECT_EQ(read.records, other.records);           // the other writer's
+    EXPECT_EQ(read.sex_index, 1);  // mine equals what I read: unchanged here, the other's stays
+
+    ScratchFile alone;
+    ScratchFile plain;
+    ASSERT_TRUE(write_settings(alone.path(), start));
+    ASSERT_TRUE(write_settings_changes(alone.path(), start, mine));
+    ASSERT_TRUE(write_settings(plain.path(), mine));
+    EXPECT_EQ(test::read_file(alone.path()), test::read_file(plain.path()));
+}
+
+// A value the window cannot show (bytes that are no GBK character) is kept as it was when the
+// session leaves it alone, whoever saves.
+TEST(SettingsTest, AnUndecodableValueIsKeptAsItWas) {
+    ScratchFile file;
+    const std::string surname = gbk("李") + "\xFF" + gbk("明");
+    file.write(gbk("[设置]\r\n姓氏=") + surname + "\r\n");
+    const SavedSettings read = read_settings(file.path());
+    ASSERT_EQ(read.surname, surname);
+    SavedSettings changed = read;
+    changed.sex_index = 1;
+    ASSERT_TRUE(write_settings_changes(file.path(), read, changed));
+    EXPECT_EQ(read_settings(file.path()).surname, surname);
+    EXPECT_EQ(read_settings(file.path()).sex_index, 1);
+}
+
 // Whatever stands at the settings path, reading never aborts nor hangs: a folder, a pipe or a
 // link to an endless device is reported with the file's name and set aside, and the next
 // save makes a fresh file.
