@@ -44,6 +44,13 @@ NamingRecord record(const char* surname, const char* given, std::array<const cha
     return made;
 }
 
+// "CB" for the byte 0xCB.
+std::string hex_of(const std::string& byte) {
+    static const char digits[] = "0123456789ABCDEF";
+    const auto value = static_cast<unsigned char>(byte.at(0));
+    return {digits[value >> 4], digits[value & 0xF]};
+}
+
 std::vector<NamingRecord> three_records() {
     return {record("李", "明轩", {"22", "27", "木土土", "8,16,19,26,11", "金土水", "92"}),
             record("王", "子涵", {"15", "21", "土水水", "5,7,18,21,16", "土金金", "88"}),
@@ -131,6 +138,33 @@ TEST(NamingRecordsTest, SeparatorsInsideTheTextsComeBackAsTheyWent) {
     EXPECT_EQ(decode_naming_records(value), records);
     // A "%" that starts no escape, as a value written before the escapes, reads as it is.
     EXPECT_EQ(decode_naming_records("a b;100%;%41|")[0].columns[0], "100%");
+}
+
+// A damaged file can cut a character, leaving its first byte at the end of a field. Written
+// back raw, that byte took the ";" or "|" after it for its second byte, and the fields or the
+// records after it ran together (found by the fuzz harness).
+TEST(NamingRecordsTest, ACutCharacterAtTheEndOfAFieldKeepsTheSeparatorAfterIt) {
+    const std::string cut = gbk("水").substr(0, 1);
+    const std::vector<NamingRecord> records = {
+        {gbk("李\r\n明") + cut, {"15", gbk("土水") + cut, "", "", "", cut}},
+        {gbk("王\r\n子涵"), {"1", "2", "3", "4", "5", "6"}},
+        {cut + "\r\n" + cut, {"", "", "", "", "", ""}},
+    };
+    const std::string value = encode_naming_records(records);
+    EXPECT_EQ(decode_naming_records(value), records) << value;
+    // As read from a damaged file: the cut byte ends its field, the ";" after it still cuts.
+    const std::vector<NamingRecord> read = decode_naming_records(gbk("李 明;1;土水") + cut +
+                                                                 ";;;;|" + gbk("王 子;1|"));
+    ASSERT_EQ(read.size(), 2u);
+    EXPECT_EQ(read[0].columns[1], gbk("土水") + cut);
+    EXPECT_EQ(decode_naming_records(encode_naming_records(read)), read);
+    // A cut byte before the name's blank (its line break) never hides the break: the value
+    // stays one line of the settings file.
+    const std::vector<NamingRecord> odd = decode_naming_records("X%" + hex_of(cut) + " Y;1|");
+    ASSERT_EQ(odd.size(), 1u);
+    EXPECT_EQ(odd[0].name, "X" + cut + "\r\nY");
+    EXPECT_EQ(encode_naming_records(odd).find_first_of("\r\n"), std::string::npos);
+    EXPECT_EQ(decode_naming_records(encode_naming_records(odd)), odd);
 }
 
 TEST(NamingRecordsTest, MatchesNamesWithoutTheLineBreak) {

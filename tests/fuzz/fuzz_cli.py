@@ -76,9 +76,16 @@ def random_text(rng, longest=12):
     return "".join(rng.choice(rng.choice(pools)) for _ in range(length))
 
 
+# One argument may hold at most 128 KiB (the kernel's MAX_ARG_STRLEN); long texts stay below.
+ARGUMENT_BYTES = 120_000
+
+
 def long_text(rng):
     unit = rng.choice(["朗", "李明", "a", " ", "|", "朗月" + RARE_CHARS[0]])
-    return unit * rng.choice([200, 5000, 40000])
+    text = unit * rng.choice([200, 5000, 40000])
+    while len(text.encode("utf-8")) > ARGUMENT_BYTES:
+        text = text[: len(text) * 3 // 4]
+    return text
 
 
 def mutate_args(rng, args):
