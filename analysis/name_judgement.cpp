@@ -2,50 +2,21 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 #include <utility>
 
 namespace langyue {
-namespace {
-
-// Where a name starts before any finding, and what each finding moves. A name of two
-// well-fitting characters that stand together in the poems ends near 95; one character unfit
-// for names or one listed word or homophone alone puts it below 40.
-constexpr int kStart = 70;
-constexpr int kGoodCharacter = 6;
-constexpr int kCarefulCharacter = -22;
-constexpr int kAvoidCharacter = -55;
-constexpr int kOtherSexCharacter = -14;
-constexpr int kFormsWord = -60;
-constexpr int kSoundsLikeWord = -50;
-constexpr int kDoubled = -30;
-constexpr int kSameTones = -10;
-constexpr int kSameSyllableAdjacent = -15;     // 李礼: the same syllable in the same tone
-constexpr int kSimilarSyllableAdjacent = -6;   // 李立: the same syllable in another tone
-constexpr int kSameInitials = -10;
-constexpr int kSameFinals = -8;
-constexpr int kPoemPair = 14;        // the pair stands together in the poems, far beyond chance
-constexpr int kPhraseWord = 5;       // the pair is a word of the phrase list, not of the poems
-constexpr int kAttestedReversed = 4;
-constexpr int kSharedField = 8;
-constexpr int kUnrelated = -12;
-// LM_字对 counts a phrase-list word as 3 and poem pairs from 4 on (see tools/namedata).
-constexpr int kPhraseWordCount = 3;
-constexpr int kPoemCount = 4;
-
-// How two given characters stand together, from the strongest evidence down.
-enum PairRelation : std::int8_t {
-    kPairInPoems = 1, kPairSharesField, kPairIsWord, kPairReversedInPoems, kPairUnrelated
-};
 
 // The findings of one name: each with its weight, so that the worst is said first.
-class Findings {
+class NameFindings {
 public:
-    explicit Findings(std::vector<std::string>* reasons) : reasons_(reasons) {}
+    explicit NameFindings(std::vector<std::string>* reasons) : reasons_(reasons) {}
     void add(int weight, const char* text) { add(weight, std::string(reasons_ ? text : "")); }
     void add(int weight, std::string text = {}) {
         total_ += weight;
         if (reasons_ != nullptr && !text.empty()) found_.emplace_back(weight, std::move(text));
     }
+    void add_weight(int weight) { total_ += weight; }
     int total() const { return total_; }
     // Writes the reasons, worst first; what speaks for the name is said only when nothing
     // speaks against it.
@@ -70,7 +41,116 @@ private:
     int total_ = 0;
 };
 
+namespace {
+
+// Where a name starts before any finding, and what each finding moves. A name of two
+// well-fitting characters that stand together in the poems ends near 95; one character unfit
+// for names or one listed word or homophone alone puts it below 40.
+constexpr int kStart = 70;
+constexpr int kGoodCharacter = 8;
+// A usable character (可) is plain or old-fashioned, or good only in some company: two of
+// them with nothing between them make a name below 可用.
+constexpr int kFineCharacter = -3;
+constexpr int kCarefulCharacter = -22;
+constexpr int kAvoidCharacter = -55;
+constexpr int kOtherSexCharacter = -14;
+constexpr int kFormsWord = -60;
+constexpr int kSoundsLikeWord = -50;
+constexpr int kDoubled = -30;
+// A name ending in a character that ends words naming a person by trade, school or house
+// (作家, 学者, 王氏): 李杰家 reads as "the family of 李杰".
+constexpr int kSuffixEnding = -12;
+constexpr std::array<std::string_view, 4> kSuffixLikeEndings = {"家", "者", "氏", "们"};
+constexpr int kSameTones = -10;
+constexpr int kSameSyllableAdjacent = -15;     // 李礼: the same syllable in the same tone
+constexpr int kSimilarSyllableAdjacent = -6;   // 李立: the same syllable in another tone
+constexpr int kSameInitials = -10;
+constexpr int kSameFinals = -8;
+constexpr int kPoemPair = 12;        // the pair stands together in the poems, far beyond chance
+// The pair is a word of the phrase list but not of the poems: mostly everyday words (航行,
+// 知道, 音乐), which make a plain name; the good words among them are found in the poems too.
+constexpr int kPhraseWord = -10;
+constexpr int kAttestedReversed = 4;
+// Broad fields (water, light, jade …) tell little: 雨 and 洪 share one. A small help only.
+constexpr int kSharedField = 2;
+constexpr int kUnrelated = -6;
+// LM_字对 counts a phrase-list word as 3 and poem pairs from 4 on (see tools/namedata).
+constexpr int kPhraseWordCount = 3;
+constexpr int kPoemCount = 4;
+
+// How two given characters stand together, from the strongest evidence down.
+enum PairRelation : std::int8_t {
+    kPairInPoems = 1, kPairSharesField, kPairIsWord, kPairReversedInPoems, kPairUnrelated
+};
+
+int pair_weight(int relation) {
+    switch (relation) {
+        case kPairInPoems:
+            return kPoemPair;
+        case kPairSharesField:
+            return kSharedField;
+        case kPairIsWord:
+            return kPhraseWord;
+        case kPairReversedInPoems:
+            return kAttestedReversed;
+        default:
+            return kUnrelated;
+    }
+}
+
 std::string quoted(const std::string& text) { return "“" + text + "”"; }
+
+// A syllable's letters (or an initial's, or a final's) as one number: five bits a letter, the
+// longest syllable (zhuang) having six. Distinct texts of at most six letters get distinct
+// numbers.
+std::uint32_t letters_code(const std::string& letters) {
+    std::uint32_t code = 0;
+    for (size_t i = 0; i < letters.size() && i < 6; ++i) {
+        code = (code << 5) | static_cast<std::uint32_t>((letters[i] - 'a' + 1) & 0x1F);
+    }
+    return code;
+}
+
+// The characters a nickname is made with (小A, A儿, 阿A).
+bool is_nickname_affix(const std::string& text) {
+    return text == "小" || text == "儿" || text == "阿";
+}
+
+// What a given-name character says by itself: its fitness for names and its gender lean.
+void character_findings(const std::string& text, const NameCharacter& facts,
+                        const JudgeOptions& options, NameFindings& findings) {
+    switch (facts.fitness) {
+        case Fitness::kGood:
+            findings.add_weight(kGoodCharacter);
+            break;
+        case Fitness::kFine:
+            findings.add_weight(kFineCharacter);
+            break;
+        case Fitness::kCareful:
+            // A nickname is said at home, never written on a form: its affixes 小, 儿 and 阿,
+            // careful in a given name, are at home there. Any other careful character is as
+            // plain in a nickname (李物物, 李于于) as in a name.
+            if (options.nickname && is_nickname_affix(text)) break;
+            findings.add(kCarefulCharacter,
+                         findings.wants_text()
+                             ? quoted(text) + "慎用" + (facts.note.empty() ? "" : "（" + facts.note + "）")
+                             : std::string());
+            break;
+        case Fitness::kAvoid:
+            findings.add(kAvoidCharacter, findings.wants_text() ? quoted(text) + "不宜入名" : std::string());
+            break;
+        case Fitness::kUnlisted:
+            findings.add(kCarefulCharacter,
+                         findings.wants_text() ? quoted(text) + "少用于名字" : std::string());
+            break;
+    }
+    if (options.sex == GenderLean::kMale && facts.gender == GenderLean::kFemale) {
+        findings.add(kOtherSexCharacter, findings.wants_text() ? quoted(text) + "偏女性" : std::string());
+    }
+    if (options.sex == GenderLean::kFemale && facts.gender == GenderLean::kMale) {
+        findings.add(kOtherSexCharacter, findings.wants_text() ? quoted(text) + "偏男性" : std::string());
+    }
+}
 
 
 }  // namespace
@@ -107,7 +187,11 @@ std::string joined_reasons(const NameJudgement& judgement) {
 
 std::vector<NameSyllable> surname_syllables(const NameKnowledge& knowledge,
                                             const std::vector<std::string>& surname) {
-    std::vector<NameSyllable> syllables;
+    std::string text;
+    for (const std::string& character : surname) text += character;
+    std::vector<NameSyllable> syllables = knowledge.surname_reading(text);
+    if (syllables.size() == surname.size()) return syllables;
+    syllables.clear();
     for (const std::string& character : surname) {
         syllables.push_back(knowledge.character(character).syllable);
     }
@@ -117,29 +201,174 @@ std::vector<NameSyllable> surname_syllables(const NameKnowledge& knowledge,
 NameJudge::NameJudge(const NameKnowledge& knowledge, const std::string& surname,
                      JudgeOptions options)
     : knowledge_(knowledge), options_(options) {
-    for (const std::string& character : utf8_characters(surname)) {
-        surname_.push_back(id_of(character));
+    const std::vector<std::string> characters = utf8_characters(surname);
+    const std::vector<NameSyllable> readings = surname_syllables(knowledge_, characters);
+    // The surname's characters get entries of their own, apart from ids_: read as a surname
+    // (单 shàn) they may sound unlike the same character in a given name (单 dān).
+    for (size_t i = 0; i < characters.size(); ++i) {
+        surname_.push_back(static_cast<int>(known_.size()));
+        known_.push_back(make_known(characters[i], &readings[i]));
+        hot_.emplace_back();
     }
+    note_words_entering_the_name();
+    note_surname_sound();
 }
 
-int NameJudge::id_of(const std::string& character) const {
-    if (const auto found = ids_.find(character); found != ids_.end()) return found->second;
+void NameJudge::note_surname_sound() {
+    // The judged name holds at most two surname characters (see assess).
+    const size_t length = std::min<size_t>(surname_.size(), 2);
+    if (length == 0) return;
+    SurnameSound& s = surname_sound_;
+    const Known& first = known_[static_cast<size_t>(surname_[0])];
+    const Known& last = known_[static_cast<size_t>(surname_[length - 1])];
+    s.read = true;
+    s.one_tone = first.facts.syllable.tone != 0;
+    s.one_initial = !first.facts.syllable.initial.empty();
+    s.one_final = true;
+    for (size_t i = 0; i < length; ++i) {
+        const Known& k = known_[static_cast<size_t>(surname_[i])];
+        s.read = s.read && k.sound >= 0;
+        s.one_tone = s.one_tone && k.facts.syllable.tone == first.facts.syllable.tone;
+        s.one_initial = s.one_initial && k.initial == first.initial;
+        s.one_final = s.one_final && k.final_part == first.final_part;
+    }
+    s.tone = first.facts.syllable.tone;
+    s.initial = first.initial;
+    s.final_part = first.final_part;
+    s.last_sound = last.sound;
+    s.last_tone = last.facts.syllable.tone;
+}
+
+int NameJudge::sound_id(const std::string& toneless) const {
+    const auto [found, added] =
+        sounds_.emplace(letters_code(toneless), static_cast<int>(sounds_.size()));
+    return found->second;
+}
+
+NameJudge::Known NameJudge::make_known(const std::string& character,
+                                       const NameSyllable* reading) const {
     Known known;
     known.text = character;
     known.facts = knowledge_.character(character);
-    if (!known.facts.syllable.empty()) {
-        known.words_by_sound = &knowledge_.words_sounding_from(known.facts.syllable.toneless);
+    if (reading != nullptr && !reading->empty()) known.facts.syllable = *reading;
+    const NameSyllable& syllable = known.facts.syllable;
+    if (!syllable.empty()) {
+        known.words_by_sound = &knowledge_.words_sounding_from(syllable.toneless);
+        known.sound = sound_id(syllable.toneless);
+        known.initial = static_cast<int>(letters_code(syllable.initial));
+        known.final_part = static_cast<int>(letters_code(syllable.final_part));
     }
     known.words_by_character = &knowledge_.words_sounding_from("#" + character);
+    known.pair_index = knowledge_.pair_index(NameKnowledge::character_code(character));
+    known.suffix_like = std::find(kSuffixLikeEndings.begin(), kSuffixLikeEndings.end(),
+                                  character) != kSuffixLikeEndings.end();
+    return known;
+}
+
+int NameJudge::id_of(const std::string& character) const {
+    const std::uint32_t code = NameKnowledge::character_code(character);
+    if (const auto found = ids_.find(code); found != ids_.end()) return found->second;
+    Known known = make_known(character, nullptr);
     const int id = static_cast<int>(known_.size());
     known_.push_back(std::move(known));
-    ids_.emplace(character, id);
+    ids_.emplace(code, id);
+    Known& k = known_.back();
+    NameFindings own(nullptr);
+    character_findings(k.text, k.facts, options_, own);
+    k.weight = own.total();
+    Hot hot;
+    hot.weight = k.weight;
+    hot.sound = k.sound;
+    hot.initial = k.initial;
+    hot.final_part = k.final_part;
+    hot.code = code;
+    hot.fields = k.facts.fields;
+    hot.tone = static_cast<std::int8_t>(k.facts.syllable.tone);
+    const auto matches = [&](const AvoidWord& word) {
+        return (word.sounds.size() == 1 && word.sounds[0] == k.facts.syllable.toneless &&
+                !k.facts.syllable.empty()) ||
+               word.characters[0] == k.text;
+    };
+    for (const auto* words : {k.words_by_sound, k.words_by_character}) {
+        if (words == nullptr) continue;
+        for (const AvoidWord* word : *words) {
+            if (word->characters.size() == 1 && matches(*word)) hot.flags |= kLoneWord;
+        }
+    }
+    if ((k.sound >= 0 && static_cast<size_t>(k.sound) < ends_after_surname_sound_.size() &&
+         ends_after_surname_sound_[static_cast<size_t>(k.sound)]) ||
+        ends_after_surname_text_.count(k.text) != 0) {
+        hot.flags |= kEndsWord;
+    }
+    if (pair_heads_.count(code) != 0) hot.flags |= kHeadsPair;
+    if (k.suffix_like) hot.flags |= kSuffixLike;
+    if (is_nickname_affix(k.text) && k.facts.fitness == Fitness::kCareful) hot.flags |= kDoubledAffix;
+    hot_.push_back(hot);
     return id;
+}
+
+void NameJudge::note_words_entering_the_name() {
+    // The name the judge reads holds at most two surname characters.
+    const size_t surname_length = std::min<size_t>(surname_.size(), 2);
+    // Every sound a word may hold gets its number now, so the pair table covers them all.
+    for (const AvoidWord& word : knowledge_.words()) {
+        for (const std::string& sound : word.sounds) sound_id(sound);
+    }
+    sound_count_ = sounds_.size();
+    pair_sounds_.assign(sound_count_ * sound_count_, false);
+    ends_after_surname_sound_.assign(sound_count_, false);
+    // The part of a word a two-character given name would hold: one character after the
+    // surname, or a pair.
+    const auto note_tail = [&](const AvoidWord& word, size_t from) {
+        const size_t left = word.characters.size() - from;
+        const bool sounded = word.sounds.size() == word.characters.size();
+        if (left == 1 && from > 0) {
+            if (sounded) ends_after_surname_sound_[static_cast<size_t>(sound_id(word.sounds[from]))] = true;
+            ends_after_surname_text_.insert(word.characters[from]);
+        } else if (left == 2) {
+            if (sounded) {
+                pair_sounds_[static_cast<size_t>(sound_id(word.sounds[from])) * sound_count_ +
+                             static_cast<size_t>(sound_id(word.sounds[from + 1]))] = true;
+            }
+            pair_texts_.insert(NameKnowledge::pair_key(word.characters[from], word.characters[from + 1]));
+            pair_heads_.insert(NameKnowledge::character_code(word.characters[from]));
+        }
+    };
+    for (const AvoidWord& word : knowledge_.words()) {
+        note_tail(word, 0);
+        // A word begun at surname character `start` that the whole rest of the surname
+        // continues, by sound or by text.
+        for (size_t start = 0; start < surname_length; ++start) {
+            const size_t inside = surname_length - start;
+            if (word.characters.size() <= inside) continue;
+            bool by_text = true;
+            bool by_sound = word.sounds.size() == word.characters.size();
+            for (size_t k = 0; k < inside; ++k) {
+                const Known& s = known_[static_cast<size_t>(surname_[start + k])];
+                by_text = by_text && s.text == word.characters[k];
+                by_sound = by_sound && s.facts.syllable.toneless == word.sounds[k];
+            }
+            if (by_text || by_sound) note_tail(word, inside);
+        }
+    }
+}
+
+bool NameJudge::may_hold_word(int first, int second) const {
+    const Hot& a = hot_[static_cast<size_t>(first)];
+    const Hot& b = hot_[static_cast<size_t>(second)];
+    if (((a.flags | b.flags) & kLoneWord) != 0 || (a.flags & kEndsWord) != 0) return true;
+    if (a.sound >= 0 && b.sound >= 0 && static_cast<size_t>(a.sound) < sound_count_ &&
+        static_cast<size_t>(b.sound) < sound_count_ &&
+        pair_sounds_[static_cast<size_t>(a.sound) * sound_count_ + static_cast<size_t>(b.sound)]) {
+        return true;
+    }
+    return (a.flags & kHeadsPair) != 0 &&
+           pair_texts_.count((static_cast<std::uint64_t>(a.code) << 32) | b.code) != 0;
 }
 
 int NameJudge::assess(const int* given, size_t given_count,
                       std::vector<std::string>* reasons) const {
-    Findings findings(reasons);
+    NameFindings findings(reasons);
     if (knowledge_.listed_characters() == 0) return kStart;  // nothing known: no judgement
     given_count = std::min(given_count, kMaxGiven);
 
@@ -147,38 +376,10 @@ int NameJudge::assess(const int* given, size_t given_count,
     for (size_t i = 0; i < given_count; ++i) {
         if (std::find(given, given + i, given[i]) != given + i) continue;
         const Known& k = known_[static_cast<size_t>(given[i])];
-        switch (k.facts.fitness) {
-            case Fitness::kGood:
-                findings.add(kGoodCharacter);
-                break;
-            case Fitness::kFine:
-                break;
-            case Fitness::kCareful:
-                // A nickname is said at home, never written on a form: 小, 儿, 阿 and the
-                // plain characters that are careful in a given name are at home there.
-                if (options_.nickname) break;
-                findings.add(kCarefulCharacter,
-                             findings.wants_text()
-                                 ? quoted(k.text) + "慎用" +
-                                       (k.facts.note.empty() ? "" : "（" + k.facts.note + "）")
-                                 : std::string());
-                break;
-            case Fitness::kAvoid:
-                findings.add(kAvoidCharacter,
-                             findings.wants_text() ? quoted(k.text) + "不宜入名" : std::string());
-                break;
-            case Fitness::kUnlisted:
-                findings.add(kCarefulCharacter,
-                             findings.wants_text() ? quoted(k.text) + "少用于名字" : std::string());
-                break;
-        }
-        if (options_.sex == GenderLean::kMale && k.facts.gender == GenderLean::kFemale) {
-            findings.add(kOtherSexCharacter,
-                         findings.wants_text() ? quoted(k.text) + "偏女性" : std::string());
-        }
-        if (options_.sex == GenderLean::kFemale && k.facts.gender == GenderLean::kMale) {
-            findings.add(kOtherSexCharacter,
-                         findings.wants_text() ? quoted(k.text) + "偏男性" : std::string());
+        if (findings.wants_text()) {
+            character_findings(k.text, k.facts, options_, findings);
+        } else {
+            findings.add_weight(k.weight);
         }
     }
 
@@ -225,9 +426,17 @@ int NameJudge::assess(const int* given, size_t given_count,
         for (const AvoidWord* word : *name[start]->words_by_character) check(word, false);
     }
 
+    name_findings(name.data(), count, surname_length, given, given_count, findings);
+    findings.write();
+    return std::clamp(kStart + findings.total(), 0, 100);
+}
+
+void NameJudge::name_findings(const Known* const* name, size_t count, size_t surname_length,
+                              const int* given, size_t given_count,
+                              NameFindings& findings) const {
     // Sound: tones, initials, finals, a syllable heard twice, a doubled character.
-    const bool all_read = std::none_of(name.begin(), name.begin() + static_cast<long>(count),
-                                       [](const Known* k) { return k->facts.syllable.empty(); });
+    const bool all_read =
+        std::none_of(name, name + count, [](const Known* k) { return k->sound < 0; });
     if (all_read) {
         const NameSyllable& first = name[0]->facts.syllable;
         if (count >= 3) {
@@ -237,8 +446,8 @@ int NameJudge::assess(const int* given, size_t given_count,
             for (size_t i = 1; i < count; ++i) {
                 const NameSyllable& s = name[i]->facts.syllable;
                 same_tone = same_tone && s.tone == first.tone;
-                same_initial = same_initial && s.initial == first.initial;
-                same_final = same_final && s.final_part == first.final_part;
+                same_initial = same_initial && name[i]->initial == name[0]->initial;
+                same_final = same_final && name[i]->final_part == name[0]->final_part;
             }
             if (same_tone) findings.add(kSameTones, count == 3 ? "三字同调" : "四字同调");
             if (same_initial) {
@@ -253,14 +462,30 @@ int NameJudge::assess(const int* given, size_t given_count,
         for (size_t i = 0; i + 1 < count; ++i) {
             if (i + 1 < surname_length) continue;  // within the surname is not the name's doing
             if (name[i] == name[i + 1]) continue;  // doubling is judged on its own
-            const NameSyllable& a = name[i]->facts.syllable;
-            const NameSyllable& b = name[i + 1]->facts.syllable;
-            if (a.toneless == b.toneless) {
-                findings.add(a.tone == b.tone ? kSameSyllableAdjacent : kSimilarSyllableAdjacent,
+            if (name[i]->sound == name[i + 1]->sound) {
+                const bool same_tone =
+                    name[i]->facts.syllable.tone == name[i + 1]->facts.syllable.tone;
+                findings.add(same_tone ? kSameSyllableAdjacent : kSimilarSyllableAdjacent,
                              findings.wants_text()
                                  ? quoted(name[i]->text + name[i + 1]->text) + "同音相连"
                                  : std::string());
             }
+        }
+    }
+    if (!options_.nickname && given_count >= 1) {
+        const Known& last = known_[static_cast<size_t>(given[given_count - 1])];
+        if (last.suffix_like) {
+            findings.add(kSuffixEnding, findings.wants_text()
+                                            ? quoted(last.text) + "在名末，读如“作家”“学者”一类称谓"
+                                            : std::string());
+        }
+    }
+    if (options_.nickname && given_count == 2 && given[0] == given[1]) {
+        // An affix is spared as an affix only: doubled it is no nickname (李儿儿).
+        const Known& doubled = known_[static_cast<size_t>(given[0])];
+        if (is_nickname_affix(doubled.text) && doubled.facts.fitness == Fitness::kCareful) {
+            findings.add(kCarefulCharacter,
+                         findings.wants_text() ? quoted(doubled.text) + "慎用" : std::string());
         }
     }
     if (!options_.nickname && given_count == 2 && given[0] == given[1]) {
@@ -275,45 +500,79 @@ int NameJudge::assess(const int* given, size_t given_count,
         const Known& a = known_[static_cast<size_t>(given[0])];
         const Known& b = known_[static_cast<size_t>(given[1])];
         const bool text = findings.wants_text();
-        switch (pair_relation(given[0], given[1])) {
-            case kPairInPoems:
-                findings.add(kPoemPair, text ? quoted(a.text + b.text) + "见于诗文" : "");
-                break;
-            case kPairSharesField:
-                findings.add(kSharedField, text ? quoted(a.text) + quoted(b.text) + "意象相合" : "");
-                break;
-            case kPairIsWord:
-                findings.add(kPhraseWord, text ? quoted(a.text + b.text) + "成词" : "");
-                break;
-            case kPairReversedInPoems:
-                findings.add(kAttestedReversed);
-                break;
-            default:
-                findings.add(kUnrelated, text ? quoted(a.text) + quoted(b.text) + "意思不相连" : "");
-                break;
+        const int relation = pair_relation(given[0], given[1]);
+        std::string reason;
+        if (text) {
+            switch (relation) {
+                case kPairInPoems:
+                    reason = quoted(a.text + b.text) + "见于诗文";
+                    break;
+                case kPairSharesField:
+                    reason = quoted(a.text) + quoted(b.text) + "意象相合";
+                    break;
+                case kPairIsWord:
+                    reason = quoted(a.text + b.text) + "是日常词语，作名字平淡";
+                    break;
+                case kPairReversedInPoems:
+                    break;  // too weak to be worth a word
+                default:
+                    reason = quoted(a.text) + quoted(b.text) + "意思不相连";
+                    break;
+            }
+        }
+        findings.add(pair_weight(relation), std::move(reason));
+    }
+}
+
+// The findings of name_findings for a two-character given name after the surname, from the
+// small per-character facts alone; a test holds it to the full judgement.
+int NameJudge::quick_quality(int first, int second) const {
+    const Hot& a = hot_[static_cast<size_t>(first)];
+    const Hot& b = hot_[static_cast<size_t>(second)];
+    const bool doubled = first == second;
+    int total = a.weight + (doubled ? 0 : b.weight);
+    const SurnameSound& s = surname_sound_;
+    if (s.read && a.sound >= 0 && b.sound >= 0) {
+        if (s.one_tone && a.tone == s.tone && b.tone == s.tone) total += kSameTones;
+        if (s.one_initial && a.initial == s.initial && b.initial == s.initial) total += kSameInitials;
+        if (s.one_final && a.final_part == s.final_part && b.final_part == s.final_part) {
+            total += kSameFinals;
+        }
+        if (a.sound == s.last_sound) {
+            total += a.tone == s.last_tone ? kSameSyllableAdjacent : kSimilarSyllableAdjacent;
+        }
+        if (!doubled && a.sound == b.sound) {
+            total += a.tone == b.tone ? kSameSyllableAdjacent : kSimilarSyllableAdjacent;
         }
     }
-    findings.write();
-    return std::clamp(kStart + findings.total(), 0, 100);
+    if (options_.nickname) {
+        if (doubled && (a.flags & kDoubledAffix) != 0) total += kCarefulCharacter;
+    } else {
+        if ((b.flags & kSuffixLike) != 0) total += kSuffixEnding;
+        total += doubled ? kDoubled : pair_weight(pair_relation(first, second));
+    }
+    return std::clamp(kStart + total, 0, 100);
 }
 
 void NameJudge::prepare_pairs() const {
     if (known_.size() > pair_stride_) {
-        pair_stride_ = std::max<size_t>(64, 2 * known_.size());
+        // Room for a few characters more, so that a few later look-ups do not remake it.
+        pair_stride_ = known_.size() + 16;
         attested_.assign(pair_stride_ * pair_stride_, 0);
     }
     prepared_for_ = known_.size();
-    std::unordered_map<std::uint32_t, size_t> id_of_code;
-    for (size_t id = 0; id < known_.size(); ++id) {
-        id_of_code.emplace(NameKnowledge::character_code(known_[id].text), id);
+    // The given-name entries by the knowledge's numbers (the surname's own entries hold no
+    // given-name character).
+    std::vector<int> id_of_index(knowledge_.pair_characters(), -1);
+    for (size_t id = surname_.size(); id < known_.size(); ++id) {
+        if (known_[id].pair_index >= 0) id_of_index[static_cast<size_t>(known_[id].pair_index)] = static_cast<int>(id);
     }
-    for (const auto& [key, count] : knowledge_.pairs()) {
-        const auto first = id_of_code.find(static_cast<std::uint32_t>(key >> 32));
-        if (first == id_of_code.end()) continue;
-        const auto second = id_of_code.find(static_cast<std::uint32_t>(key & 0xFFFFFFFFu));
-        if (second == id_of_code.end()) continue;
-        attested_[first->second * pair_stride_ + second->second] =
-            count >= kPoemCount ? kPairInPoems : count >= kPhraseWordCount ? kPairIsWord : 0;
+    for (const NameKnowledge::IndexedPair& pair : knowledge_.indexed_pairs()) {
+        const int first = id_of_index[static_cast<size_t>(pair.first)];
+        const int second = id_of_index[static_cast<size_t>(pair.second)];
+        if (first < 0 || second < 0) continue;
+        attested_[static_cast<size_t>(first) * pair_stride_ + static_cast<size_t>(second)] =
+            pair.count >= kPoemCount ? kPairInPoems : pair.count >= kPhraseWordCount ? kPairIsWord : 0;
     }
 }
 
@@ -323,8 +582,8 @@ int NameJudge::pair_relation(int first, int second) const {
     const auto b = static_cast<size_t>(second);
     const std::int8_t attested = attested_[a * pair_stride_ + b];
     if (attested == kPairInPoems) return kPairInPoems;
-    if ((known_[a].facts.fields & known_[b].facts.fields) != 0) return kPairSharesField;
     if (attested == kPairIsWord) return kPairIsWord;
+    if ((hot_[a].fields & hot_[b].fields) != 0) return kPairSharesField;
     if (attested_[b * pair_stride_ + a] == kPairInPoems) return kPairReversedInPoems;
     return kPairUnrelated;
 }
@@ -343,10 +602,13 @@ int NameJudge::quality(const std::vector<std::string>& given) const {
     std::array<int, kMaxGiven> ids{};
     const size_t count = std::min(given.size(), kMaxGiven);
     for (size_t i = 0; i < count; ++i) ids[i] = id_of(given[i]);
-    return assess(ids.data(), count, nullptr);
+    return quality_of(ids.data(), count);
 }
 
 int NameJudge::quality_of(const int* ids, size_t count) const {
+    if (count == 2 && knowledge_.listed_characters() != 0 && !may_hold_word(ids[0], ids[1])) {
+        return quick_quality(ids[0], ids[1]);
+    }
     return assess(ids, count, nullptr);
 }
 

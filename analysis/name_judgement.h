@@ -7,11 +7,14 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "analysis/name_knowledge.h"
 
 namespace langyue {
+
+class NameFindings;
 
 enum class NameVerdict { kGood, kUsable, kCareful, kUnfit };  // 宜名 可用 慎用 不宜
 
@@ -30,18 +33,20 @@ std::string joined_reasons(const NameJudgement& judgement);
 
 struct JudgeOptions {
     GenderLean sex = GenderLean::kNeutral;  // the baby's sex when known
-    // Nicknames may double a character, need no sense as a pair and may use characters
-    // that are careful (慎) in a given name.
+    // Nicknames may double a character, need no sense as a pair and may use their affixes
+    // 小, 儿 and 阿, which are careful (慎) in a given name.
     bool nickname = false;
 };
 
 // Judges given names after one surname. Built once per run and used by one thread: the
 // surname is read once, and each character is looked up and weighed once and then known by a
-// small number (its id), so that judging a candidate costs a few array reads and no
-// allocation (the generation judges hundreds of thousands).
+// small number (its id). A two-character given name, the generation's usual case, is then
+// judged from what is known of each character and of the pair, a few array reads: the full
+// search for listed words runs only when a table made at construction says a word could be
+// there (the generation judges hundreds of thousands of names).
 class NameJudge {
 public:
-    // `surname` is UTF-8.
+    // `surname` is UTF-8; it is read as the surname-reading table reads it (单 shàn).
     NameJudge(const NameKnowledge& knowledge, const std::string& surname, JudgeOptions options);
 
     // The judgement of a given name (UTF-8 characters, one each).
@@ -51,7 +56,8 @@ public:
 
     // The id of a character (UTF-8), weighed on first sight.
     int id_of(const std::string& character) const;
-    // The quality of a given name of character ids (at most kMaxGiven of them).
+    // The quality of a given name of character ids (at most kMaxGiven of them): always the
+    // quality the full judgement gives.
     int quality_of(const int* ids, size_t count) const;
     static constexpr size_t kMaxGiven = 6;
 
@@ -62,8 +68,47 @@ private:
         NameCharacter facts;
         const std::vector<const AvoidWord*>* words_by_sound = nullptr;
         const std::vector<const AvoidWord*>* words_by_character = nullptr;
+        // The syllable as this judge's number (sounds_), -1 when unread; its initial and
+        // final as numbers of their letters.
+        int sound = -1;
+        int initial = -1;
+        int final_part = -1;
+        int weight = 0;             // what the character's own findings add to the quality
+        bool suffix_like = false;   // ends words that name a person by trade or house (家 者)
+        int pair_index = -1;        // NameKnowledge::pair_index
     };
+    // What judging a two-character name reads of each character, kept apart from Known and
+    // small, so that the hundreds of thousands of names of a run read few cache lines.
+    struct Hot {
+        std::int32_t weight = 0;
+        std::int32_t sound = -1;
+        std::int32_t initial = -1;
+        std::int32_t final_part = -1;
+        std::uint32_t code = 0;  // NameKnowledge::character_code
+        std::uint16_t fields = 0;
+        std::int8_t tone = 0;
+        std::uint8_t flags = 0;  // the k... flags below
+    };
+    static constexpr std::uint8_t kLoneWord = 1;      // a listed word of this one character
+    static constexpr std::uint8_t kEndsWord = 2;      // may end a word begun in the surname
+    static constexpr std::uint8_t kHeadsPair = 4;     // may open a listed pair (by text)
+    static constexpr std::uint8_t kSuffixLike = 8;    // see Known::suffix_like
+    static constexpr std::uint8_t kDoubledAffix = 16;  // an affix, careful when doubled
+    Known make_known(const std::string& character, const NameSyllable* reading) const;
     int assess(const int* ids, size_t count, std::vector<std::string>* reasons) const;
+    // The findings of the whole name but its characters and listed words: its sounds, a
+    // doubled character and how the two given characters stand together.
+    void name_findings(const Known* const* name, size_t count, size_t surname_length,
+                       const int* given, size_t given_count, NameFindings& findings) const;
+    // The quality of a two-character given name when no listed word can be in it.
+    int quick_quality(int first, int second) const;
+    bool may_hold_word(int first, int second) const;
+    // This judge's number of a toneless syllable: small, for the table of sound pairs.
+    int sound_id(const std::string& toneless) const;
+    // The surname's sounds as quick_quality reads them.
+    void note_surname_sound();
+    // The tables of what may follow the surname or open a word in the given name.
+    void note_words_entering_the_name();
     // How two given characters stand together (one of the pair findings), from a table of
     // ids that holds what the poems and the phrase list attest.
     int pair_relation(int first, int second) const;
@@ -73,16 +118,36 @@ private:
     const NameKnowledge& knowledge_;
     JudgeOptions options_;
     mutable std::vector<Known> known_;
-    mutable std::unordered_map<std::string, int> ids_;
-    std::vector<int> surname_;
+    mutable std::vector<Hot> hot_;  // beside known_, one for one
+    mutable std::unordered_map<std::uint32_t, int> ids_;     // by NameKnowledge::character_code
+    mutable std::unordered_map<std::uint32_t, int> sounds_;  // by the syllable's letters
+
+    std::vector<int> surname_;  // ids of entries of their own, read as the surname is read
+    // The surname as the quick judgement needs it (its first two characters).
+    struct SurnameSound {
+        bool read = false;         // every character has a reading
+        bool one_tone = false;     // its characters share one tone, not the light one
+        bool one_initial = false;  // and one initial, not none
+        bool one_final = false;    // and one final
+        int tone = 0, initial = -1, final_part = -1;
+        int last_sound = -1, last_tone = 0;  // of its last character
+    } surname_sound_;
+    // Sounds (and texts) after which a word begun in the surname ends, and pairs of sounds (and
+    // texts) a listed word may take in a two-character given name.
+    std::vector<bool> ends_after_surname_sound_;
+    std::unordered_set<std::string> ends_after_surname_text_;
+    std::vector<bool> pair_sounds_;  // sound_count_² entries
+    size_t sound_count_ = 0;
+    std::unordered_set<std::uint64_t> pair_texts_;  // NameKnowledge::pair_key
+    std::unordered_set<std::uint32_t> pair_heads_;  // NameKnowledge::character_code
     mutable std::vector<std::int8_t> attested_;  // pair_stride_² entries: 0, poems or word
     mutable size_t pair_stride_ = 0;
     mutable size_t prepared_for_ = 0;  // how many characters the table knows
 };
 
-// The toned syllables of a surname, one per character: for now the first reading of each
-// character (its reading in names when the name list has it). One place to change when the
-// surname readings table answers instead.
+// The toned syllables of a surname (UTF-8), one per character: its reading in the
+// surname-reading table (单 shàn, 尉迟 yù chí), or, for a surname the table lacks, each
+// character's reading in names or its first reading.
 std::vector<NameSyllable> surname_syllables(const NameKnowledge& knowledge,
                                             const std::vector<std::string>& surname);
 

@@ -4,6 +4,7 @@
 #include <mutex>
 #include <string_view>
 
+#include "analysis/surname_reading.h"
 #include "db/table_definitions.h"
 #include "text/gbk.h"
 
@@ -101,6 +102,8 @@ void NameKnowledge::load(NameDatabase& db) {
     db_ = &db;
     characters_.clear();
     pairs_.clear();
+    pair_index_.clear();
+    indexed_pairs_.clear();
     words_.clear();
     by_sound_.clear();
 
@@ -121,7 +124,14 @@ void NameKnowledge::load(NameDatabase& db) {
     for (QueryCursor rows = db.query(gbk("select 字对, 次数 from LM_字对"));
          !rows.is_none() && !rows.column_text(0).empty(); rows.next_row()) {
         const std::vector<std::string> pair = utf8_characters(column(rows, 0));
-        if (pair.size() == 2) pairs_[pair_key(pair[0], pair[1])] = rows.column_int(1);
+        if (pair.size() != 2) continue;
+        pairs_[pair_key(pair[0], pair[1])] = rows.column_int(1);
+        int index[2];
+        for (int k = 0; k < 2; ++k) {
+            index[k] = pair_index_.emplace(character_code(pair[k]), static_cast<int>(pair_index_.size()))
+                           .first->second;
+        }
+        indexed_pairs_.push_back({index[0], index[1], rows.column_int(1)});
     }
 
     for (QueryCursor rows = db.query(gbk("select 词语, 读音, 类别 from LM_忌讳词语"));
@@ -153,12 +163,26 @@ NameCharacter NameKnowledge::character(const std::string& utf8) const {
     if (const auto found = characters_.find(utf8); found != characters_.end()) return found->second;
     NameCharacter facts;
     if (db_ != nullptr) {
-        const QueryCursor row = db_->query(gbk("select 拼音2, 部首, 基本解释 from LM_CNWord where 汉字 = '") +
-                                           utf8_to_gbk(utf8) + "'");
+        const QueryCursor row = db_->query_with(
+            gbk("select 拼音2, 部首, 基本解释 from LM_CNWord where 汉字 = ?"), utf8_to_gbk(utf8));
         facts.syllable = parse_syllable(column(row, 0));
         facts.fields = meaning_fields(column(row, 1), column(row, 2));
     }
     return facts;
+}
+
+int NameKnowledge::pair_index(std::uint32_t code) const {
+    const auto found = pair_index_.find(code);
+    return found == pair_index_.end() ? -1 : found->second;
+}
+
+std::vector<NameSyllable> NameKnowledge::surname_reading(const std::string& surname) const {
+    std::vector<NameSyllable> syllables;
+    if (db_ == nullptr) return syllables;
+    for (const std::string& syllable : langyue::surname_reading(*db_, utf8_to_gbk(surname))) {
+        syllables.push_back(parse_syllable(gbk_to_utf8(syllable)));
+    }
+    return syllables;
 }
 
 int NameKnowledge::pair_count(const std::string& first, const std::string& second) const {

@@ -63,6 +63,22 @@ public:
     static std::uint64_t pair_key(const std::string& first, const std::string& second) {
         return (static_cast<std::uint64_t>(character_code(first)) << 32) | character_code(second);
     }
+    // Every attested pair by the numbers pair_index gives its characters, for tables that
+    // want no hashing.
+    struct IndexedPair {
+        int first;
+        int second;
+        int count;
+    };
+    const std::vector<IndexedPair>& indexed_pairs() const { return indexed_pairs_; }
+    // The number of a character (character_code) among those of the pairs; -1 for one in none.
+    int pair_index(std::uint32_t code) const;
+    size_t pair_characters() const { return pair_index_.size(); }
+    // The toned syllables of a surname (UTF-8) as the surname-reading table gives them, one
+    // per character; empty when the table has no row for it.
+    std::vector<NameSyllable> surname_reading(const std::string& surname) const;
+    // Every listed word.
+    const std::vector<AvoidWord>& words() const { return words_; }
     // The listed words whose first syllable (toneless) is `sound`.
     const std::vector<const AvoidWord*>& words_sounding_from(const std::string& sound) const;
     size_t listed_characters() const { return characters_.size(); }
@@ -75,6 +91,8 @@ private:
     NameDatabase* db_ = nullptr;
     std::unordered_map<std::string, NameCharacter> characters_;
     std::unordered_map<std::uint64_t, int> pairs_;  // by the two characters' UTF-8 bytes
+    std::unordered_map<std::uint32_t, int> pair_index_;
+    std::vector<IndexedPair> indexed_pairs_;
     std::vector<AvoidWord> words_;
     std::unordered_map<std::string, std::vector<const AvoidWord*>> by_sound_;
 };

@@ -7,14 +7,20 @@
 //                        without the name filter; BM_SuperLuckyRunFiltered with it
 //   BM_CharacterLookups400 the 400 character queries of the high-score run alone
 //   BM_SuperLuckyListing  the super-lucky listing alone (cache and candidates made beforehand)
+//   BM_NameJudgeSetup    what a filtering super-lucky run spends before judging: the judge for
+//                        李, boys, and every pool character weighed once
+//   BM_NameJudgeQuality  the quality of 100,000 two-character names of the boys' pool, the
+//                        judge made beforehand
 // The runs report into a sink that only counts, so the figures are engine time. peak_rss_mb
 // is the process's peak resident memory so far.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <array>
 #include <filesystem>
 
 #include "analysis/character_facts.h"
+#include "analysis/name_judgement.h"
 #include "analysis/readings.h"
 #include "analysis/verdict.h"
 #include "common/program_paths.h"
@@ -192,6 +198,44 @@ void BM_SuperLuckyListing(benchmark::State& state) {
     state.counters["candidates"] = static_cast<double>(list.size());
 }
 BENCHMARK(BM_SuperLuckyListing)->Unit(benchmark::kMillisecond);
+
+std::vector<std::string> utf8_pool(Pool pool) {
+    std::vector<std::string> characters;
+    for (const std::string& c : pool_entries(pool)) characters.push_back(gbk_to_utf8(c));
+    return characters;
+}
+
+void BM_NameJudgeSetup(benchmark::State& state) {
+    load_real_database();
+    const auto knowledge = shared_name_knowledge(name_database());
+    const std::vector<std::string> pool = utf8_pool(Pool::kBoysCharacters);
+    for (auto _ : state) {
+        const NameJudge judge(*knowledge, "李", {GenderLean::kMale, false});
+        for (const std::string& c : pool) judge.id_of(c);
+        const int ids[2] = {judge.id_of(pool[0]), judge.id_of(pool[1])};
+        benchmark::DoNotOptimize(judge.quality_of(ids, 2));  // makes the pair table
+    }
+}
+BENCHMARK(BM_NameJudgeSetup)->Unit(benchmark::kMillisecond);
+
+void BM_NameJudgeQuality(benchmark::State& state) {
+    load_real_database();
+    const auto knowledge = shared_name_knowledge(name_database());
+    const std::vector<std::string> pool = utf8_pool(Pool::kBoysCharacters);
+    const NameJudge judge(*knowledge, "李", {GenderLean::kMale, false});
+    std::vector<int> ids;
+    for (const std::string& c : pool) ids.push_back(judge.id_of(c));
+    std::vector<std::array<int, 2>> names;
+    for (size_t i = 0; names.size() < 100000; ++i) {
+        names.push_back({ids[(i * 7919) % ids.size()], ids[(i * 104729 + 13) % ids.size()]});
+    }
+    for (auto _ : state) {
+        long total = 0;
+        for (const auto& name : names) total += judge.quality_of(name.data(), 2);
+        benchmark::DoNotOptimize(total);
+    }
+}
+BENCHMARK(BM_NameJudgeQuality)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace langyue

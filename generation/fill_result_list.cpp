@@ -5,6 +5,7 @@
 #include <charconv>
 #include <tuple>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "analysis/grids.h"
 #include "analysis/name_judgement.h"
@@ -25,7 +26,9 @@ struct PieceFacts {
     const CharacterCacheEntry* second = nullptr;
     int characters = 0;
     bool holds_surname = false;
-    std::vector<std::string> utf8_characters;  // UTF-8, for the leading character
+    // The traditional count of a piece of one character, or -1: the score of two such pieces
+    // depends on their counts alone.
+    int single_strokes = -1;
     std::vector<int> judge_ids;                // the characters as the run's judge knows them
 };
 
@@ -40,10 +43,12 @@ std::vector<PieceFacts> piece_facts(const CandidateList& candidates, const Chara
         if (f.characters >= 1) f.first = cache.find(characters[0]);
         if (f.characters >= 2) f.second = cache.find(characters[1]);
         f.holds_surname = text_contains(piece, surname);
+        if (f.characters == 1 && f.first != nullptr && f.first->traditional_strokes >= 0) {
+            f.single_strokes = f.first->traditional_strokes;
+        }
         if (judge != nullptr) {
             for (const std::string& character : characters) {
-                f.utf8_characters.push_back(gbk_to_utf8(character));
-                f.judge_ids.push_back(judge->id_of(f.utf8_characters.back()));
+                f.judge_ids.push_back(judge->id_of(gbk_to_utf8(character)));
             }
         }
         facts.push_back(f);
@@ -68,6 +73,14 @@ public:
         int& slot = table_[static_cast<size_t>(((given_characters >= 2) * kLimit + t1) * kLimit + t2)];
         if (slot == kUnknown) slot = rater_.rate_hundredths(g1, g2, given_characters);
         return slot;
+    }
+
+    // Whether two single characters of these traditional counts were rated already and fell
+    // below `minimum`; false when not yet known.
+    bool known_below(int t1, int t2, int minimum) const {
+        if (t1 >= kLimit || t2 >= kLimit) return false;
+        const int slot = table_[static_cast<size_t>((kLimit + t1) * kLimit + t2)];
+        return slot != kUnknown && slot < minimum;
     }
 
 private:
@@ -155,8 +168,10 @@ struct JudgedName {
 };
 
 // Orders judged names: by shown score (the list's own sort), then by quality band of ten
-// points, then by turn, so that within a band every leading character gives its best name
-// before any gives its second, then by quality. Ties keep building order.
+// points, then by turn, so that within a band every character gives its best name before any
+// gives its second (a name waits for the later turn of its two characters: 李书良 waits
+// behind every earlier name with 书 first and every earlier one with 良 second), then by
+// quality. Ties keep building order.
 void order_judged_names(std::vector<JudgedName>& names, const std::vector<PieceFacts>& facts) {
     const auto group = [](const JudgedName& n) {
         return std::pair{n.hundredths / 100, n.quality / 10};
@@ -165,19 +180,37 @@ void order_judged_names(std::vector<JudgedName>& names, const std::vector<PieceF
         if (group(a) != group(b)) return group(a) > group(b);
         return a.quality > b.quality;
     });
-    // The leading character of a name: the first character of its first piece that has one.
-    const auto leading = [&](const JudgedName& n) -> const std::string& {
-        static const std::string none;
+    // The characters of a name as the judge knows them, first and last (-1: none).
+    const auto ends = [&](const JudgedName& n) {
         const PieceFacts& a = facts[static_cast<size_t>(n.first)];
-        if (!a.utf8_characters.empty()) return a.utf8_characters.front();
-        if (n.second < 0) return none;
-        const PieceFacts& b = facts[static_cast<size_t>(n.second)];
-        return b.utf8_characters.empty() ? none : b.utf8_characters.front();
+        static const PieceFacts none;
+        const PieceFacts& b = n.second >= 0 ? facts[static_cast<size_t>(n.second)] : none;
+        const int first = !a.judge_ids.empty() ? a.judge_ids.front()
+                          : !b.judge_ids.empty() ? b.judge_ids.front()
+                                                 : -1;
+        const int last = !b.judge_ids.empty() ? b.judge_ids.back()
+                         : !a.judge_ids.empty() ? a.judge_ids.back()
+                                                : -1;
+        return std::pair{first, last};
     };
-    std::unordered_map<std::string, int> turns;
+    std::vector<int> leading;   // names so far in the band by first character id + 1
+    std::vector<int> trailing;  // and by last character id + 1
+    const auto count_of = [](std::vector<int>& counts, int id) -> int& {
+        const size_t slot = static_cast<size_t>(id + 1);
+        if (slot >= counts.size()) counts.resize(slot + 1, 0);
+        return counts[slot];
+    };
     for (size_t i = 0; i < names.size(); ++i) {
-        if (i > 0 && group(names[i]) != group(names[i - 1])) turns.clear();
-        names[i].turn = turns[leading(names[i])]++;
+        if (i > 0 && group(names[i]) != group(names[i - 1])) {
+            leading.assign(leading.size(), 0);
+            trailing.assign(trailing.size(), 0);
+        }
+        const auto [first, last] = ends(names[i]);
+        int& as_first = count_of(leading, first);
+        int& as_last = count_of(trailing, last);
+        names[i].turn = std::max(as_first, as_last);
+        ++as_first;
+        ++as_last;
     }
     std::stable_sort(names.begin(), names.end(), [&](const JudgedName& a, const JudgedName& b) {
         if (group(a) != group(b)) return group(a) > group(b);
@@ -268,20 +301,39 @@ int fill_result_list(const ListingPlan& plan, const std::string& surname,
     };
 
     bool more = plan.capacity > 0;
+    // Most pairs fall short of the threshold; once a pair of stroke counts is known to, a
+    // candidate of two single characters with those counts is passed over at once.
+    const auto known_short = [&](std::int32_t first, std::int32_t second) {
+        if (second < 0) return false;
+        const int t1 = facts[static_cast<size_t>(first)].single_strokes;
+        const int t2 = facts[static_cast<size_t>(second)].single_strokes;
+        if (t1 < 0 || t2 < 0 || !scores.known_below(t1, t2, minimum_hundredths)) return false;
+        if (seen++ % kCheckInterval == 0) yield();
+        return true;
+    };
     for (size_t i = 0; more && i < candidates.items.size(); ++i) {
-        more = consider(candidates.items[i].first, candidates.items[i].second);
+        const auto [first, second] = candidates.items[i];
+        if (known_short(first, second)) continue;
+        more = consider(first, second);
     }
     for (size_t p = 0; more && p < candidates.products.size(); ++p) {
         const CandidateList::Product& product = candidates.products[p];
         for (std::int32_t second : candidates.second_lists[static_cast<size_t>(product.seconds)]) {
+            if (known_short(product.first, second)) continue;
             more = consider(product.first, second);
             if (!more) break;
         }
     }
     if (plan.judge != nullptr) {
         order_judged_names(judged, facts);
+        // A pool may hold a character twice (the nickname pool does), which makes the same
+        // name twice; the judged list gives each name once.
+        std::unordered_set<std::string> given_names;
         for (const JudgedName& name : judged) {
             if (listed >= plan.capacity) break;
+            std::string given = candidates.pieces[static_cast<size_t>(name.first)];
+            if (name.second >= 0) given += candidates.pieces[static_cast<size_t>(name.second)];
+            if (!given_names.insert(std::move(given)).second) continue;
             list_name(name.first, name.second, name.hundredths);
         }
     }

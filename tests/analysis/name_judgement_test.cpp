@@ -47,6 +47,7 @@ TEST_F(NameJudgementTest, EachRuleGivesItsVerdictAndReason) {
         {"张", "婷", GenderLean::kMale, NameVerdict::kUsable, "“婷”偏女性"},
         {"李", "丽", GenderLean::kFemale, NameVerdict::kUsable, "“李丽”同音相连"},
         {"张", "鑫", GenderLean::kNeutral, NameVerdict::kCareful, "“鑫”少用于名字"},
+        {"张", "浩家", GenderLean::kNeutral, NameVerdict::kUsable, "“家”在名末，读如“作家”“学者”一类称谓"},
     };
     for (const Case& c : cases) {
         const NameJudgement j = judge(c.surname, c.given, c.sex);
@@ -58,8 +59,11 @@ TEST_F(NameJudgementTest, EachRuleGivesItsVerdictAndReason) {
     }
 }
 
-TEST_F(NameJudgementTest, NicknamesMayUseCarefulCharactersButNotUnfitOnes) {
-    EXPECT_EQ(judge("张", "巷", GenderLean::kNeutral, true).verdict, NameVerdict::kUsable);
+TEST_F(NameJudgementTest, NicknamesMayUseTheirAffixesButNoOtherCarefulCharacter) {
+    EXPECT_GE(judge("张", "小浩", GenderLean::kNeutral, true).quality, 60);
+    EXPECT_LT(judge("张", "小浩", GenderLean::kNeutral, false).quality, 60);
+    EXPECT_EQ(judge("张", "巷巷", GenderLean::kNeutral, true).verdict, NameVerdict::kCareful);
+    EXPECT_LT(judge("张", "小小", GenderLean::kNeutral, true).quality, 60);
     EXPECT_EQ(judge("张", "战", GenderLean::kNeutral, true).verdict, NameVerdict::kUnfit);
 }
 
@@ -75,6 +79,44 @@ TEST_F(NameJudgementTest, QualityAloneEqualsTheFullJudgement) {
         EXPECT_EQ(judge.quality(utf8_characters(given)), judge.judge(utf8_characters(given)).quality)
             << given;
     }
+}
+
+// The generation asks quality_of, which skips the search for listed words when the judge's
+// tables say none can be there; it must give what the full judgement gives, for every pair
+// of the fixture's characters and surnames that start words, end in them or hold none.
+TEST_F(NameJudgementTest, TheQuickQualityOfEveryPairIsTheFullJudgementsQuality) {
+    std::vector<std::string> characters;
+    for (const char* c : {"李", "杜", "子", "腾", "统", "珍", "香", "仁", "耀", "纳", "里", "战",
+                          "争", "明", "月", "浩", "然", "晓", "雪", "婷", "丽", "海", "朗", "鑫"}) {
+        characters.push_back(c);
+    }
+    for (const char* surname : {"李", "杜", "范", "史", "吴", "王", "欧阳"}) {
+        for (const bool nickname : {false, true}) {
+            const NameJudge judge(*knowledge_, surname, {GenderLean::kMale, nickname});
+            for (const std::string& a : characters) {
+                for (const std::string& b : characters) {
+                    const int ids[2] = {judge.id_of(a), judge.id_of(b)};
+                    EXPECT_EQ(judge.quality_of(ids, 2), judge.judge({a, b}).quality)
+                        << surname << a << b;
+                }
+            }
+        }
+    }
+}
+
+// A surname is heard as the surname table reads it: 乐 as a surname is yuè, so 乐月 runs one
+// syllable twice, which the everyday reading lè would not.
+TEST_F(NameJudgementTest, TheSurnameIsReadAsTheSurnameTableReadsIt) {
+    const auto heard_twice = [&] {
+        const NameJudgement j = judge("乐", "月明");
+        return std::find(j.reasons.begin(), j.reasons.end(), "“乐月”同音相连") != j.reasons.end();
+    };
+    test::exec_sql("delete from LM_姓氏读音 where 姓氏 = '乐'");
+    knowledge_ = shared_name_knowledge(name_database());
+    EXPECT_FALSE(heard_twice());
+    test::exec_sql("insert into LM_姓氏读音 values ('乐', 'yuè/lè', '')");
+    knowledge_ = shared_name_knowledge(name_database());
+    EXPECT_TRUE(heard_twice()) << joined_reasons(judge("乐", "月明"));
 }
 
 TEST_F(NameJudgementTest, ReasonsSpeakForANameOnlyWhenNothingSpeaksAgainstIt) {

@@ -33,7 +33,7 @@ protected:
                                       [](int, int, int) { return "吉"; }, extra);
         test::exec_sql(
             "insert into LM_名字用字 values ('李','可','中','lǐ',''),('明','宜','中','míng',''),"
-            "('月','可','女','yuè',''),('战','忌','男','zhàn','战事'),('朗','宜','男','lǎng',''),"
+            "('月','可','中','yuè',''),('战','忌','男','zhàn','战事'),('朗','宜','男','lǎng',''),"
             "('海','可','中','hǎi','')");
         test::exec_sql("insert into LM_字对 values ('明月',946),('朗月',40)");
     }
@@ -62,9 +62,15 @@ TEST_F(NameFilter, LeavesOutAwkwardNamesAndListsTheBetterFirst) {
         EXPECT_LE(quality / 10, previous_band) << name;
         previous_band = quality / 10;
     }
-    // The attested pairs lead, each leading character taking its turn.
-    EXPECT_EQ(std::set<std::string>(names.begin(), names.begin() + 2),
-              (std::set<std::string>{"明月", "朗月"}));
+    // The pair the poems attest most leads; the other attested pair waits for its turn,
+    // as 月 ended the first name, but comes before any name of a lower band.
+    EXPECT_EQ(names.front(), "明月");
+    const auto langyue_pair = std::find(names.begin(), names.end(), "朗月");
+    ASSERT_NE(langyue_pair, names.end());
+    const int attested_quality = judge.quality(utf8_characters("朗月"));
+    for (auto name = names.begin(); name != langyue_pair; ++name) {
+        EXPECT_GE(judge.quality(utf8_characters(*name)) / 10, attested_quality / 10) << *name;
+    }
 }
 
 TEST_F(NameFilter, LeadingCharactersTakeTurnsWithinAQualityBand) {

@@ -130,21 +130,40 @@ TEST(NameReadings, CharactersReadAsNamesUseThem) {
     }
 }
 
-TEST(Elements, RadicalThenTheReferencesSoundConventionThenMeaning) {
+std::string stored_element(const std::string& character) {
+    const auto found = rows("select 五行属性 from LM_CNWord where 汉字='" + character + "'");
+    return found.size() == 1 ? found[0][0] : "(" + std::to_string(found.size()) + " rows)";
+}
+
+// Well-known name characters carry the element the naming references print, whether it comes
+// from the radical, the sound convention (j q under 木, h under 水, zh under 火) or a row of
+// element_overrides.tsv (精 静 正 under 金, 雅 月 玉 under 木, 文 under 水, as the references
+// read them by their old initials).
+TEST(Elements, WellKnownCharactersAsTheReferencesPrintThem) {
     const std::pair<const char*, const char*> cases[] = {
-        // j q under 木, h under 水, zh under 火, as naming references print them.
-        {"嘉", "木"}, {"佳", "木"}, {"建", "木"}, {"强", "木"}, {"琪", "木"}, {"红", "水"},
-        {"华", "水"}, {"宏", "水"}, {"志", "火"}, {"正", "火"}, {"宝", "水"}, {"信", "金"},
-        // Radicals of matter: plants and bamboo 木, the sun 火; jade is read by sound.
-        {"芳", "木"}, {"筱", "木"}, {"明", "火"}, {"晓", "火"}, {"琳", "火"}, {"瑞", "金"},
-        // Meaning first where the override list says so.
-        {"春", "木"}, {"峰", "土"}, {"川", "水"}, {"光", "火"}, {"冶", "金"},
+        {"嘉", "木"}, {"佳", "木"}, {"欣", "木"}, {"建", "木"}, {"强", "木"}, {"琪", "木"},
+        {"琳", "木"}, {"雅", "木"}, {"月", "木"}, {"玉", "木"}, {"红", "水"}, {"华", "水"},
+        {"宏", "水"}, {"文", "水"}, {"志", "火"}, {"宝", "火"}, {"俊", "火"}, {"婷", "火"},
+        {"正", "金"}, {"静", "金"}, {"信", "金"}, {"秋", "金"}, {"轩", "土"}, {"怡", "土"},
+        {"芳", "木"}, {"筱", "木"}, {"明", "火"}, {"晓", "火"}, {"光", "火"}, {"峰", "土"},
+        {"鑫", "金"}, {"瑞", "金"},
     };
     for (const auto& [character, element] : cases) {
-        const auto found = rows(std::string("select 五行属性 from LM_CNWord where 汉字='") +
-                                character + "'");
-        ASSERT_EQ(found.size(), 1u) << character;
-        EXPECT_EQ(found[0][0], element) << character;
+        EXPECT_EQ(stored_element(character), element) << character;
+    }
+}
+
+// Where the meaning or the radical plainly names another element, it decides against the
+// references' reading by sound: the fire and sun radicals (然 晨), water in the traditional
+// form (净: 淨), a season or colour of the five-element scheme (春 冬 青), a river, a well,
+// metal work, fire red (赫: two 赤).
+TEST(Elements, MeaningAndRadicalDecideAgainstAReadingBySound) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"晨", "火"}, {"然", "火"}, {"春", "木"}, {"冬", "水"}, {"青", "木"}, {"川", "水"},
+        {"井", "水"}, {"冶", "金"}, {"赫", "火"}, {"净", "水"},
+    };
+    for (const auto& [character, element] : cases) {
+        EXPECT_EQ(stored_element(character), element) << character;
     }
 }
 
