@@ -12,6 +12,10 @@ as hangs. Every crash, hang and probe failure is kept as a replayable case in --
     tests/fuzz/fuzz_cli.py --build build --seconds 300 --seed 1     # the five-minute run
     tests/fuzz/fuzz_cli.py --build build --runs 60 --seed 18        # the smoke run (ctest)
 
+--build may also name a sanitizer build of langyue-cli and tests/settings_probe (configured
+with CMAKE_CXX_FLAGS=-fsanitize=address,undefined, its data/ linked to the normal build's);
+the window is then left out when that build has none.
+
 The same seed and --runs give the same inputs. The window is left out of --runs smoke runs
 (it needs a time limit of its own) unless --window is given.
 """
@@ -161,10 +165,19 @@ def mutate_bytes(rng, data):
 
 
 def limit_memory(megabytes):
+    """A cap on the address space, so a runaway run cannot take the machine; none when 0."""
     def apply():
-        limit = megabytes << 20
-        resource.setrlimit(resource.RLIMIT_AS, (limit, limit))
+        if megabytes:
+            limit = megabytes << 20
+            resource.setrlimit(resource.RLIMIT_AS, (limit, limit))
     return apply
+
+
+def is_sanitizer_build(program):
+    """AddressSanitizer reserves terabytes of address space: such a build gets its own RSS cap
+    (ASAN_OPTIONS hard_rss_limit_mb) instead of an address-space cap."""
+    with open(program, "rb") as binary:
+        return b"__asan_init" in binary.read()
 
 
 def run(command, stdin_bytes, env, timeout, megabytes):
@@ -228,14 +241,20 @@ def main():
     build = os.path.abspath(options.build)
     cli = os.path.join(build, "langyue-cli")
     probe = os.path.join(build, "tests", "settings_probe")
-    with_window = options.window or options.seconds is not None
+    window = os.path.join(build, "langyue")
+    with_window = (options.window or options.seconds is not None) and os.path.exists(window)
     rng = random.Random(options.seed)
     scratch = tempfile.mkdtemp(prefix="langyue-fuzz-")
     out = options.out or os.path.join(scratch, "cases")
+    # In a sanitizer build (-fsanitize=address,undefined) a report is a crash; leaks at exit
+    # are not.
+    os.environ.setdefault("ASAN_OPTIONS", "detect_leaks=0:hard_rss_limit_mb=2048")
+    os.environ.setdefault("UBSAN_OPTIONS", "print_stacktrace=1")
     env = dict(os.environ, HOME=os.path.join(scratch, "cli-home"),
                XDG_CONFIG_HOME=os.path.join(scratch, "cli-home", ".config"),
                XDG_CACHE_HOME=os.path.join(scratch, "cli-home", ".cache"))
     report_path = os.path.join(scratch, "report.html")
+    sanitized = is_sanitizer_build(cli)
     seed_settings = SETTINGS_SEED.encode("gbk")
     counts = {"runs": 0, "crash": 0, "hang": 0, "probe_failures": 0}
     per_target = {}
@@ -254,7 +273,7 @@ def main():
                 path = os.path.join(scratch, "config.dat")
                 with open(path, "wb") as file:
                     file.write(config)
-                outcome, code, errors = run([probe, path], b"", env, 30, 512)
+                outcome, code, errors = run([probe, path], b"", env, 30, 0 if sanitized else 512)
                 case = {"target": target, "config_hex": config.hex(), "exit": code,
                         "stderr": errors}
                 if outcome == "ok" and code == 3:
@@ -277,7 +296,7 @@ def main():
                 target = "cli " + args[0] + (" " + mode if args[0] == "generate" else "")
                 if args[0] not in ("score", "judge", "lookup", "chart", "generate", "poems"):
                     target = "cli (no such command)"
-                outcome, code, errors = run([cli] + args, stdin_bytes, env, 60, 1536)
+                outcome, code, errors = run([cli] + args, stdin_bytes, env, 60, 0 if sanitized else 1536)
                 case = {"target": target, "args": args, "stdin_hex": stdin_bytes.hex(),
                         "exit": code, "stderr": errors}
             counts["runs"] += 1
