@@ -29,6 +29,7 @@ struct PieceFacts {
     // The traditional count of a piece of one character, or -1: the score of two such pieces
     // depends on their counts alone.
     int single_strokes = -1;
+    int same_as = 0;  // the first piece of the same text (itself when none came before)
     std::vector<int> judge_ids;                // the characters as the run's judge knows them
 };
 
@@ -36,6 +37,7 @@ std::vector<PieceFacts> piece_facts(const CandidateList& candidates, const Chara
                                     const std::string& surname, const NameJudge* judge) {
     std::vector<PieceFacts> facts;
     facts.reserve(candidates.pieces.size());
+    std::unordered_map<std::string, int> first_of_text;
     for (const std::string& piece : candidates.pieces) {
         const std::vector<std::string> characters = split_characters(piece);
         PieceFacts f;
@@ -43,6 +45,7 @@ std::vector<PieceFacts> piece_facts(const CandidateList& candidates, const Chara
         if (f.characters >= 1) f.first = cache.find(characters[0]);
         if (f.characters >= 2) f.second = cache.find(characters[1]);
         f.holds_surname = text_contains(piece, surname);
+        f.same_as = first_of_text.emplace(piece, static_cast<int>(facts.size())).first->second;
         if (f.characters == 1 && f.first != nullptr && f.first->traditional_strokes >= 0) {
             f.single_strokes = f.first->traditional_strokes;
         }
@@ -176,10 +179,28 @@ void order_judged_names(std::vector<JudgedName>& names, const std::vector<PieceF
     const auto group = [](const JudgedName& n) {
         return std::pair{n.hundredths / 100, n.quality / 10};
     };
-    std::stable_sort(names.begin(), names.end(), [&](const JudgedName& a, const JudgedName& b) {
-        if (group(a) != group(b)) return group(a) > group(b);
-        return a.quality > b.quality;
-    });
+    // Sorting packed keys is much quicker than a stable sort of the names; the building order
+    // (the index) keeps ties as they came.
+    const auto sort_by = [&](auto key_of) {
+        std::vector<std::pair<std::uint64_t, std::uint32_t>> keys;
+        keys.reserve(names.size());
+        for (size_t i = 0; i < names.size(); ++i) {
+            keys.emplace_back(key_of(names[i]), static_cast<std::uint32_t>(i));
+        }
+        std::sort(keys.begin(), keys.end());
+        std::vector<JudgedName> sorted;
+        sorted.reserve(names.size());
+        for (const auto& key : keys) sorted.push_back(names[key.second]);
+        names.swap(sorted);
+    };
+    // Scores and qualities are small and never negative: a larger one sorts first as a
+    // smaller complement.
+    const auto group_key = [&](const JudgedName& n) {
+        const auto [score, band] = group(n);
+        return (static_cast<std::uint64_t>(0xFFFF - score) << 48) |
+               (static_cast<std::uint64_t>(0xFF - band) << 40);
+    };
+    sort_by([&](const JudgedName& n) { return group_key(n) | static_cast<std::uint64_t>(0xFF - n.quality); });
     // The characters of a name as the judge knows them, first and last (-1: none).
     const auto ends = [&](const JudgedName& n) {
         const PieceFacts& a = facts[static_cast<size_t>(n.first)];
@@ -193,29 +214,34 @@ void order_judged_names(std::vector<JudgedName>& names, const std::vector<PieceF
                                                 : -1;
         return std::pair{first, last};
     };
-    std::vector<int> leading;   // names so far in the band by first character id + 1
-    std::vector<int> trailing;  // and by last character id + 1
-    const auto count_of = [](std::vector<int>& counts, int id) -> int& {
-        const size_t slot = static_cast<size_t>(id + 1);
-        if (slot >= counts.size()) counts.resize(slot + 1, 0);
-        return counts[slot];
+    // Names so far in the band by first and by last character id + 1; a count whose stamp is
+    // not the band's number belongs to an earlier band and counts as none.
+    struct Count {
+        size_t band = 0;
+        int names = 0;
     };
+    std::vector<Count> leading;
+    std::vector<Count> trailing;
+    const auto count_of = [](std::vector<Count>& counts, int id, size_t band) -> int& {
+        const size_t slot = static_cast<size_t>(id + 1);
+        if (slot >= counts.size()) counts.resize(slot + 1);
+        Count& count = counts[slot];
+        if (count.band != band) count = {band, 0};
+        return count.names;
+    };
+    size_t band = 1;
     for (size_t i = 0; i < names.size(); ++i) {
-        if (i > 0 && group(names[i]) != group(names[i - 1])) {
-            leading.assign(leading.size(), 0);
-            trailing.assign(trailing.size(), 0);
-        }
+        if (i > 0 && group(names[i]) != group(names[i - 1])) ++band;
         const auto [first, last] = ends(names[i]);
-        int& as_first = count_of(leading, first);
-        int& as_last = count_of(trailing, last);
+        int& as_first = count_of(leading, first, band);
+        int& as_last = count_of(trailing, last, band);
         names[i].turn = std::max(as_first, as_last);
         ++as_first;
         ++as_last;
     }
-    std::stable_sort(names.begin(), names.end(), [&](const JudgedName& a, const JudgedName& b) {
-        if (group(a) != group(b)) return group(a) > group(b);
-        if (a.turn != b.turn) return a.turn < b.turn;
-        return a.quality > b.quality;
+    sort_by([&](const JudgedName& n) {
+        return group_key(n) | (static_cast<std::uint64_t>(std::min(n.turn, 0xFFFFFF)) << 8) |
+               static_cast<std::uint64_t>(0xFF - n.quality);
     });
 }
 
@@ -328,12 +354,15 @@ int fill_result_list(const ListingPlan& plan, const std::string& surname,
         order_judged_names(judged, facts);
         // A pool may hold a character twice (the nickname pool does), which makes the same
         // name twice; the judged list gives each name once.
-        std::unordered_set<std::string> given_names;
+        std::unordered_set<std::uint64_t> given_names;  // by the pieces' first indexes
         for (const JudgedName& name : judged) {
             if (listed >= plan.capacity) break;
-            std::string given = candidates.pieces[static_cast<size_t>(name.first)];
-            if (name.second >= 0) given += candidates.pieces[static_cast<size_t>(name.second)];
-            if (!given_names.insert(std::move(given)).second) continue;
+            const auto same_as = [&](std::int32_t piece) {
+                return piece < 0 ? 0u : static_cast<std::uint32_t>(facts[static_cast<size_t>(piece)].same_as) + 1;
+            };
+            const std::uint64_t key =
+                (static_cast<std::uint64_t>(same_as(name.first)) << 32) | same_as(name.second);
+            if (!given_names.insert(key).second) continue;
             list_name(name.first, name.second, name.hundredths);
         }
     }

@@ -91,6 +91,15 @@ TEST_F(NameFilter, LeadingCharactersTakeTurnsWithinAQualityBand) {
     }
 }
 
+// The judge of a run is kept for the next run of the same surname and sex; the lists do not
+// depend on what it weighed before.
+TEST_F(NameFilter, AKeptJudgeGivesTheSameList) {
+    const std::vector<std::string> first = run(true);
+    EXPECT_EQ(run(true), first);
+    EXPECT_EQ(run(false).size(), 25u);
+    EXPECT_EQ(run(true), first);
+}
+
 TEST_F(NameFilter, OffGivesThePureNumerologyList) {
     const std::vector<std::string> names = run(false);
     EXPECT_EQ(names.size(), 25u);  // 5 x 5 pairs, in building order
