@@ -4,6 +4,7 @@
 #include "analysis/report_pages.h"
 #include "analysis/surname_reading.h"
 #include "analysis/verdict.h"
+#include "common/page_folder.h"
 #include "common/program_paths.h"
 #include "text/gbk.h"
 #include "text/split_characters.h"
@@ -100,7 +101,7 @@ int score_name(const std::string& surname, const std::string& given, NameAnalysi
                                           sex == NameSex::kBoy    ? GenderLean::kMale
                                           : sex == NameSex::kGirl ? GenderLean::kFemale
                                                                   : GenderLean::kNeutral);
-    write_gbk_file(data_file("temp.html"), fill_name_report(analysis, {}, chart_line));
+    write_page("temp.html", fill_name_report(analysis, {}, chart_line));
     return score;
 }
 

@@ -57,7 +57,7 @@ struct NameAnalysis {
 
 // Analyses a name completely (both texts hold at least one character), fills `analysis` from
 // a cleared start, judges the name (for a baby of `sex` when known), writes the name report
-// to data/temp.html beside the program, and returns the score truncated toward zero. The
+// to temp.html of the page folder (write_page), and returns the score truncated toward zero. The
 // surname 于 alone counts its simplified strokes. `sex` is kept in the analysis for the
 // report; chart_line is the report's sentence on the birth chart's 喜用神 (fill_name_report).
 int score_name(const std::string& surname, const std::string& given, NameAnalysis& analysis,

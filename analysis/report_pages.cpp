@@ -6,6 +6,7 @@
 
 #include "analysis/name_analysis.h"
 #include "common/embedded_resources.h"
+#include "common/page_folder.h"
 #include "common/program_paths.h"
 #include "db/name_database.h"
 #include "db/table_definitions.h"
@@ -227,8 +228,7 @@ std::string fill_character_page(const std::string& character) {
 }
 
 bool write_character_page(const std::string& character, int position) {
-    return write_gbk_file(data_file("temp" + std::to_string(position) + ".html"),
-                          fill_character_page(character));
+    return write_page("temp" + std::to_string(position) + ".html", fill_character_page(character));
 }
 
 std::string fill_surname_page(const std::string& surname) {
@@ -243,7 +243,7 @@ std::string fill_surname_page(const std::string& surname) {
 }
 
 bool write_surname_page(const std::string& surname) {
-    return write_gbk_file(data_file("temp5.html"), fill_surname_page(surname));
+    return write_page("temp5.html", fill_surname_page(surname));
 }
 
 bool write_gbk_file(const std::string& path, const std::string& bytes) {

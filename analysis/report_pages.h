@@ -1,6 +1,6 @@
 // The three page formats of a name's detail: the name report, the character page and the
 // surname page. Each is a template whose brace placeholders are replaced in a fixed order;
-// pages are written as GBK files to the data folder beside the program.
+// pages are written as GBK files to the run's page folder (common/page_folder.h).
 #pragma once
 
 #include <string>
@@ -34,16 +34,18 @@ std::string girls_number_note(const NameAnalysis& analysis);
 // The character page of one character, from its first LM_CNWord row (used unchanged; a
 // character without a row gets a page with empty fields).
 std::string fill_character_page(const std::string& character);
-// Writes the character page to data/temp<position>.html (position 1 to 4).
+// Writes the character page to temp<position>.html (position 1 to 4) of the page folder;
+// a failure is told (write_page).
 bool write_character_page(const std::string& character, int position);
 
 // The surname page, from the first LM_百家姓 row whose 姓 is the whole surname. A section
 // whose column is empty (nothing known) is left out, heading and all.
 std::string fill_surname_page(const std::string& surname);
-// Writes the surname page to data/temp5.html.
+// Writes the surname page to temp5.html of the page folder; a failure is told (write_page).
 bool write_surname_page(const std::string& surname);
 
-// Writes bytes to a file, replacing it; false when it could not be written.
+// Writes bytes to a file the user named (a report), replacing it; false when it could not be
+// written. Pages for the views go through write_page instead.
 bool write_gbk_file(const std::string& path, const std::string& bytes);
 
 }  // namespace langyue

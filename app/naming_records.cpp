@@ -13,15 +13,56 @@ constexpr std::pair<char, std::string_view> kEscapes[] = {
 
 bool starts_double_byte(char byte) { return is_gbk_lead_byte(static_cast<unsigned char>(byte)); }
 
+// GBK's second bytes: 0x40 to 0xFE but 0x7F. Never a blank, CR, LF, ";" or "%".
+bool is_second_byte(char byte) {
+    const auto value = static_cast<unsigned char>(byte);
+    return value >= 0x40 && value <= 0xFE && value != 0x7F;
+}
+
+// The bytes of the character at `i`: two for a lead byte followed by a second byte, else one.
+// A lead byte without its second byte (a character cut in a damaged file) is a byte alone, so
+// it never takes a separator, a blank or a line break for its second half.
+size_t character_width(std::string_view text, size_t i) {
+    return starts_double_byte(text[i]) && i + 1 < text.size() && is_second_byte(text[i + 1]) ? 2
+                                                                                            : 1;
+}
+
+constexpr char kHexDigits[] = "0123456789ABCDEF";
+
+// "%XX" for a lead byte alone; written raw at the end of a text it would take the separator
+// written after it ("|" can be a second byte) for its second half, and the field or the record
+// after it would run into this one.
+std::string cut_character_escape(unsigned char byte) {
+    return {'%', kHexDigits[byte >> 4], kHexDigits[byte & 0xF]};
+}
+
+// The lead byte a "%XX" at the start of `text` stands for, or 0.
+unsigned char cut_character_at(std::string_view text) {
+    if (text.size() < 3 || text[0] != '%') return 0;
+    const auto digit = [](char c) -> int {
+        const char* found = std::char_traits<char>::find(kHexDigits, 16, c);
+        return found == nullptr ? -1 : static_cast<int>(found - kHexDigits);
+    };
+    const int high = digit(text[1]);
+    const int low = digit(text[2]);
+    if (high < 0 || low < 0) return 0;
+    const auto byte = static_cast<unsigned char>(high * 16 + low);
+    return is_gbk_lead_byte(byte) ? byte : 0;
+}
+
 // Steps character by character, so the second byte of a GBK character (which may be "|") is
 // never taken for a separator.
 std::string escape_separators(std::string_view text) {
     std::string escaped;
     escaped.reserve(text.size());
     for (size_t i = 0; i < text.size(); ++i) {
-        if (starts_double_byte(text[i]) && i + 1 < text.size()) {
+        if (character_width(text, i) == 2) {
             escaped.append(text.substr(i, 2));
             ++i;
+            continue;
+        }
+        if (starts_double_byte(text[i])) {
+            escaped.append(cut_character_escape(static_cast<unsigned char>(text[i])));
             continue;
         }
         std::string_view replacement;
@@ -41,7 +82,7 @@ std::string unescape_separators(std::string_view text) {
     std::string plain;
     plain.reserve(text.size());
     for (size_t i = 0; i < text.size(); ++i) {
-        if (starts_double_byte(text[i]) && i + 1 < text.size()) {
+        if (character_width(text, i) == 2) {
             plain.append(text.substr(i, 2));
             ++i;
             continue;
@@ -55,6 +96,11 @@ std::string unescape_separators(std::string_view text) {
                 break;
             }
         }
+        if (const unsigned char cut = undone ? 0 : cut_character_at(text.substr(i)); cut != 0) {
+            plain += static_cast<char>(cut);
+            i += 2;
+            undone = true;
+        }
         if (!undone) plain += text[i];
     }
     return plain;
@@ -66,7 +112,7 @@ std::vector<std::string> split_at_delimiter(std::string_view text, char delimite
     std::vector<std::string> pieces;
     size_t start = 0;
     for (size_t i = 0; i < text.size(); ++i) {
-        if (starts_double_byte(text[i]) && i + 1 < text.size()) {
+        if (character_width(text, i) == 2) {
             ++i;  // the second byte is part of the character, never a delimiter
         } else if (text[i] == delimiter) {
             pieces.emplace_back(text.substr(start, i - start));
@@ -87,7 +133,7 @@ std::string replace_text(std::string_view text, std::string_view from, std::stri
             result.append(to);
             i += from.size();
         } else {
-            const size_t length = starts_double_byte(text[i]) && i + 1 < text.size() ? 2 : 1;
+            const size_t length = character_width(text, i);
             result.append(text.substr(i, length));
             i += length;
         }

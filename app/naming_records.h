@@ -21,7 +21,8 @@ struct NamingRecord {
 };
 
 // Cuts a GBK text at every `delimiter` byte that is not the second byte of a two-byte
-// character (a byte from 0x81 on starts one). An empty text gives one empty piece.
+// character (a byte from 0x81 on followed by a second byte, 0x40 on but 0x7F, makes one; a
+// lead byte without one is a byte alone). An empty text gives one empty piece.
 std::vector<std::string> split_at_delimiter(std::string_view text, char delimiter);
 
 // Replaces every occurrence of `from` by `to`, searched character by character.
@@ -41,13 +42,15 @@ std::pair<std::string, std::string> split_record_name(std::string_view name_colu
 // The settings value: for each record its name with CR LF turned into one blank, then the six
 // columns each after ";", the record closed by "|". The texts' own "%", ";", "|" and blanks
 // are written as %25, %3B, %7C and %20, so a surname typed with a blank or a "|" comes back
-// as it went. No records give empty text.
+// as it went; a text ending in the first byte of a two-byte character (cut in a damaged
+// file) has that byte written as %XX (e.g. %CB), so it does not swallow the separator after
+// it. No records give empty text.
 std::string encode_naming_records(const std::vector<NamingRecord>& records);
 
 // The reverse: blanks become CR LF, records are cut at "|" (a trailing "|", an empty value and
 // an empty piece between two "|" give no record), fields at ";" (the first seven kept, missing
-// ones empty), then the four escapes are undone; a "%" starting none of them stays as it is,
-// so values written before the escapes existed read as before.
+// ones empty), then the escapes are undone; a "%" starting none of them stays as it is, so
+// values written before the escapes existed read as before.
 std::vector<NamingRecord> decode_naming_records(std::string_view value);
 
 }  // namespace langyue

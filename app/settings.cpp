@@ -73,12 +73,7 @@ std::string settings_problem(const std::string& path, IniLoad outcome) {
     return message + gbk("，已改名为") + utf8_to_gbk(aside) + gbk("，本次使用默认设置。");
 }
 
-}  // namespace
-
-SavedSettings read_settings(const std::string& path, std::string* problem) {
-    IniFile file;
-    const std::string said = settings_problem(path, file.load(path));
-    if (problem != nullptr) *problem = said;
+SavedSettings settings_of(const IniFile& file) {
     const SettingsKeys& k = keys();
     SavedSettings settings;
     settings.surname = file.value(k.section, k.surname);
@@ -93,10 +88,8 @@ SavedSettings read_settings(const std::string& path, std::string* problem) {
     return settings;
 }
 
-bool write_settings(const std::string& path, const SavedSettings& settings) {
-    IniFile file;
-    const IniLoad outcome = file.load(path);
-    if (outcome != IniLoad::kLoaded && outcome != IniLoad::kMissing) return false;
+// Sets the seven inputs, then the records, in that key order; other lines stay as they are.
+void put_settings(IniFile& file, const SavedSettings& settings) {
     const SettingsKeys& k = keys();
     file.set_value(k.section, k.surname, settings.surname);
     file.set_value(k.section, k.sex, std::to_string(settings.sex_index));
@@ -106,6 +99,51 @@ bool write_settings(const std::string& path, const SavedSettings& settings) {
     file.set_value(k.section, k.scoring, settings.scoring_given_name);
     file.set_value(k.section, k.filter_names, settings.filter_names ? "1" : "0");
     file.set_value(k.section, k.records, encode_naming_records(settings.records));
+}
+
+// Loads the file for a save: a missing file is an empty one; a file that is there but cannot
+// be read is not written over (its other sections would be lost).
+bool load_for_save(const std::string& path, IniFile& file) {
+    const IniLoad outcome = file.load(path);
+    return outcome == IniLoad::kLoaded || outcome == IniLoad::kMissing;
+}
+
+// `mine` where this session changed the value since `before`, otherwise what the file holds.
+template <typename Value>
+void take_changed(Value& on_disk, const Value& before, const Value& mine) {
+    if (mine != before) on_disk = mine;
+}
+
+}  // namespace
+
+SavedSettings read_settings(const std::string& path, std::string* problem) {
+    IniFile file;
+    const std::string said = settings_problem(path, file.load(path));
+    if (problem != nullptr) *problem = said;
+    return settings_of(file);
+}
+
+bool write_settings(const std::string& path, const SavedSettings& settings) {
+    IniFile file;
+    if (!load_for_save(path, file)) return false;
+    put_settings(file, settings);
+    return file.save(path);
+}
+
+bool write_settings_changes(const std::string& path, const SavedSettings& before,
+                            const SavedSettings& now) {
+    IniFile file;
+    if (!load_for_save(path, file)) return false;
+    SavedSettings merged = settings_of(file);
+    take_changed(merged.surname, before.surname, now.surname);
+    take_changed(merged.sex_index, before.sex_index, now.sex_index);
+    take_changed(merged.name_length_index, before.name_length_index, now.name_length_index);
+    take_changed(merged.combination_text, before.combination_text, now.combination_text);
+    take_changed(merged.english_given_name, before.english_given_name, now.english_given_name);
+    take_changed(merged.scoring_given_name, before.scoring_given_name, now.scoring_given_name);
+    take_changed(merged.filter_names, before.filter_names, now.filter_names);
+    take_changed(merged.records, before.records, now.records);
+    put_settings(file, merged);
     return file.save(path);
 }
 

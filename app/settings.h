@@ -41,4 +41,14 @@ SavedSettings read_settings(const std::string& path, std::string* problem = null
 // could not be written.
 bool write_settings(const std::string& path, const SavedSettings& settings);
 
+// The save of a running window, which must not undo what another writer (a second instance,
+// an editor) put in the file since this session read it. The rule: the file is read again,
+// and a value is written only where `now` differs from `before` (what this session held at
+// its previous save, or at start), i.e. where this session changed it; every other key keeps
+// what the file holds now. With no other writer that is exactly write_settings(now); where
+// both changed a key, this save's value wins. The records are one value. False as for
+// write_settings.
+bool write_settings_changes(const std::string& path, const SavedSettings& before,
+                            const SavedSettings& now);
+
 }  // namespace langyue

@@ -12,7 +12,7 @@ namespace {
 namespace fs = std::filesystem;
 
 std::mutex path_mutex;
-ProgramFiles current{"./data", "./Help", "./data"};
+ProgramFiles current{"./data", "./Help", {}};
 
 std::string without_trailing_slash(std::string path) {
     while (path.size() > 1 && path.back() == '/') path.pop_back();
@@ -67,6 +67,11 @@ void set_program_files(const ProgramFiles& files) {
     current = files;
 }
 
+void set_scratch_directory(const std::string& directory) {
+    std::lock_guard lock(path_mutex);
+    current.scratch_dir = directory;
+}
+
 ProgramFiles program_files() {
     std::lock_guard lock(path_mutex);
     return current;
@@ -74,7 +79,7 @@ ProgramFiles program_files() {
 
 std::optional<ProgramFiles> locate_program_files(const std::string& executable_dir) {
     const std::string root = without_trailing_slash(executable_dir);
-    if (has_database(root + "/data")) return ProgramFiles{root + "/data", root + "/Help", root + "/data"};
+    if (has_database(root + "/data")) return ProgramFiles{root + "/data", root + "/Help", {}};
 
     std::vector<std::string> share_dirs{normal(root + "/../share")};
     share_dirs.push_back(xdg_home("XDG_DATA_HOME", "/.local/share"));
@@ -84,30 +89,38 @@ std::optional<ProgramFiles> locate_program_files(const std::string& executable_d
 
     for (const std::string& share : share_dirs) {
         const std::string dir = without_trailing_slash(share) + "/langyue";
-        if (!has_database(dir)) continue;
-        const std::string scratch = xdg_home("XDG_CACHE_HOME", "/.cache") + "/langyue";
-        std::error_code error;
-        fs::create_directories(scratch, error);
-        return ProgramFiles{dir, dir + "/help", scratch};
+        if (has_database(dir)) return ProgramFiles{dir, dir + "/help", {}};
     }
     return std::nullopt;
 }
 
 bool use_program_files_of_executable() {
     const std::string executable_dir = executable_directory();
+    const std::string scratch = program_files().scratch_dir;
     const auto found = locate_program_files(executable_dir);
     if (found) {
         set_program_files(*found);
     } else {
         set_program_directory(executable_dir);
     }
+    set_scratch_directory(scratch);
     return found.has_value();
 }
 
 std::string data_directory() { return program_files().data_dir; }
 std::string help_directory() { return program_files().help_dir; }
 std::string database_file() { return data_directory() + "/namedata.db"; }
-std::string data_file(const std::string& name) { return program_files().scratch_dir + "/" + name; }
+std::string data_file(const std::string& name) {
+    const std::string scratch = program_files().scratch_dir;
+    return scratch.empty() ? std::string() : scratch + "/" + name;
+}
+
+std::string user_cache_directory() { return xdg_home("XDG_CACHE_HOME", "/.cache"); }
+
+std::string user_runtime_directory() {
+    const std::string value = environment("XDG_RUNTIME_DIR");
+    return !value.empty() && value.front() == '/' ? without_trailing_slash(value) : "";
+}
 
 std::string executable_directory() {
     char buffer[4096];

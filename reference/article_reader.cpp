@@ -2,6 +2,7 @@
 
 #include "analysis/report_pages.h"
 #include "common/embedded_resources.h"
+#include "common/page_folder.h"
 #include "common/program_paths.h"
 #include "db/name_database.h"
 #include "text/gbk.h"
@@ -69,7 +70,7 @@ std::string fill_article_page(const std::string& table, const std::string& title
 }
 
 bool write_article_page(const std::string& table, const std::string& title) {
-    return write_gbk_file(article_page_file(), fill_article_page(table, title));
+    return write_page("temp.html", fill_article_page(table, title));
 }
 
 std::string article_page_file() { return data_file("temp.html"); }

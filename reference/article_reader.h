@@ -1,5 +1,5 @@
 // The article reader's data side: the titles of one category, the article page made from its
-// template, and the page file data/temp.html. Tables are named without their "LM_" prefix
+// template, and the page file temp.html of the page folder. Tables are named without their "LM_" prefix
 // ("育儿百科" or "算命风水"); every text is GBK.
 #pragma once
 
@@ -21,10 +21,11 @@ const std::string& article_page_template();
 // this title the body is empty.
 std::string fill_article_page(const std::string& table, const std::string& title);
 
-// Writes fill_article_page to data/temp.html, replacing it; false when it cannot be written.
+// Writes fill_article_page to temp.html of the page folder, replacing it; false (and told,
+// see write_page) when it cannot be written.
 bool write_article_page(const std::string& table, const std::string& title);
 
-// The file write_article_page writes (data/temp.html in the program folder).
+// The file write_article_page writes (temp.html in the run's page folder).
 std::string article_page_file();
 
 }  // namespace langyue

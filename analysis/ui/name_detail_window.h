@@ -22,7 +22,7 @@ public:
     static constexpr int kSurnameTab = 5;
     static constexpr int kCharacterTabs = 4;
 
-    // Created with the report of data/temp.html on tab 0 and tabs 1 to 5 hidden.
+    // Created with the report of temp.html of the page folder on tab 0 and tabs 1 to 5 hidden.
     explicit NameDetailWindow(QWidget* parent = nullptr);
 
     QTabWidget* tabs() const { return tabs_; }

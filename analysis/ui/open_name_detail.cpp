@@ -12,6 +12,7 @@
 #include "analysis/report_pages.h"
 #include "analysis/ui/name_detail_window.h"
 #include "calendar/ui/birth_date_balance.h"
+#include "common/page_folder.h"
 #include "common/program_paths.h"
 #include "common/ui/control_names.h"
 #include "common/ui/qt_text.h"
@@ -91,6 +92,8 @@ NameDetailWindow* show_name_detail(const std::string& surname, const std::string
                                    const QString& caption, QWidget* parent, NameSex sex,
                                    const std::string& citation) {
     if (split_characters(surname).empty() || split_characters(given).empty()) return nullptr;
+    // The six pages written here fail together when their folder does: one message, not six.
+    const PageWriteBatch one_message;
     // The report says how the name meets the 喜用神 of the birth date on the mode page.
     std::string chart_line;
     if (const auto balance = birth_date_balance(parent ? parent->window() : nullptr)) {
@@ -100,8 +103,7 @@ NameDetailWindow* show_name_detail(const std::string& surname, const std::string
     }
     score_name(surname, given, window_name_analysis(), sex, chart_line);
     if (!citation.empty()) {
-        write_gbk_file(data_file("temp.html"),
-                       fill_name_report(window_name_analysis(), citation, chart_line));
+        write_page("temp.html", fill_name_report(window_name_analysis(), citation, chart_line));
     }
 
     QPointer<NameDetailWindow>& window = open_window();

@@ -14,7 +14,7 @@ class PageDetailWindow : public DetailWindowFrame {
 public:
     // Shows `page_path` (a GBK page file) under the caption `caption`.
     PageDetailWindow(const QString& caption, const QString& page_path, QWidget* parent = nullptr);
-    // The usual window: caption "姓名详细解释" and the page data/temp.html.
+    // The usual window: caption "姓名详细解释" and the page temp.html of the page folder.
     explicit PageDetailWindow(QWidget* parent = nullptr);
 
     HtmlView* view() const { return view_; }

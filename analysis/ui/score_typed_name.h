@@ -18,9 +18,9 @@ QStringList scoring_row(int number, const QString& surname, const QString& given
 
 // The click handler of 按钮_评分 on `main_window`: refuses a surname or given name the shared
 // name checks refuse (empty, not Chinese, too long), with their message; scores the typed
-// name (rewriting data/temp.html), shows its name judgement in 透明标签_名字品评 and appends
-// its row to 超级列表框_评分列表 unless the list already holds the name. Returns whether a row
-// was added.
+// name (rewriting temp.html of the page folder), shows its name judgement in
+// 透明标签_名字品评 and appends its row to 超级列表框_评分列表 unless the list already holds the
+// name. Returns whether a row was added.
 bool score_typed_name(QWidget* main_window);
 
 // Connects 按钮_评分 under `main_window` (found by objectName) to score_typed_name. The

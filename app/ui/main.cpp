@@ -7,6 +7,7 @@
 #include "app/ui/main_window.h"
 #include "app/ui/single_instance.h"
 #include "app/ui/skins.h"
+#include "common/page_folder.h"
 #include "common/program_paths.h"
 #include "common/ui/message_box.h"
 #include "common/ui/program_images.h"
@@ -52,6 +53,10 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(langyue::window_icon());
     langyue::install_chinese_qt_translations(application);
     langyue::use_program_files_of_executable();
+    // The pages the views show go to a folder of this run's own, removed when it ends: never
+    // the program's folder, never another instance's pages.
+    const langyue::InstancePageFolder pages;
+    langyue::set_scratch_directory(pages.path());
     langyue::install_message_boxes();
     // The skin engine is ready before the first window is made; the window's start-skin step
     // applies the start skin.

@@ -47,6 +47,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     build_central_area();
     build_status_bar();
     connect_lists();
+    watch_settings_changes();
 }
 
 MainWindow::~MainWindow() = default;

@@ -3,7 +3,8 @@
 // The class is spread over a few files, one concept each:
 //   main_window.cpp          construction and the creation handler main_window_created
 //   command_dispatch.cpp     toolbar, menus, the scoring page's preparation, help and about
-//   main_window_settings.cpp restore_settings / save_settings and the naming records
+//   main_window_settings.cpp restore_settings, the saves (soon after a change and at close)
+//                            and the naming records
 //   main_window_hooks.cpp    the entry points other parts of the program fill in
 // The pages themselves are built in their own files (main_pages.h).
 #pragma once
@@ -19,6 +20,7 @@ class QAction;
 class QLabel;
 class QMenu;
 class QTabWidget;
+class QTimer;
 class QTableView;
 class QToolBar;
 
@@ -82,10 +84,13 @@ public slots:
     void open_user_manual();
     void open_about_window();
 
-    // Settings and naming records.
+    // Settings and naming records. After restore_settings every change of a saved input or
+    // of the records starts (or restarts) the save timer; save_changed_settings runs when it
+    // fires, save_settings at close.
     void restore_settings();
     void save_settings();
     bool write_settings();
+    void save_changed_settings();
     void add_naming_record(const QString& surname, const QString& given_name,
                            const QStringList& columns);
     void open_naming_record();
@@ -119,6 +124,11 @@ private:
     void show_start_status_hint();
     void start_database_load();
     void record_step(const char* name) { startup_steps_.append(QString::fromUtf8(name)); }
+    // Restarts the save timer on every change of a saved input or of the records list.
+    void watch_settings_changes();
+    void settings_changed();
+    // The inputs and records as the window holds them, GBK.
+    SavedSettings window_settings() const;
 
     QTabWidget* pages_ = nullptr;
     QToolBar* toolbar_ = nullptr;
@@ -131,6 +141,14 @@ private:
     // The values as read, so one the window cannot show (bytes that are no GBK) is written
     // back as it was, not as the empty text the box shows.
     SavedSettings restored_;
+    // What the window held at its last good save (at start, what was read): a save writes
+    // only what differs from it, so another instance's newer values are not undone.
+    SavedSettings last_saved_;
+    // Set once restore_settings has filled the controls; changes before it are no user's.
+    bool settings_restored_ = false;
+    // A failed save is said once, not once a second, until a save succeeds again.
+    bool save_failure_told_ = false;
+    QTimer* save_timer_ = nullptr;
     QStringList startup_steps_;
     std::function<void()> database_loader_;
 };

@@ -1,5 +1,5 @@
 // Settings and naming records of the main window: restored while the window is created,
-// written when it closes; records added, opened and deleted.
+// written a second after each change and when it closes; records added, opened and deleted.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -7,6 +7,7 @@
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QTableView>
+#include <QTimer>
 
 #include "app/naming_records.h"
 #include "app/settings.h"
@@ -24,6 +25,10 @@ namespace {
 
 const QString kRecordsList = controls::kRecordsList;
 const QString kLineBreak = QStringLiteral("\r\n");
+
+// How long the window waits after a change before saving: a burst of typing is one save, and
+// a crash loses at most this last moment of the session.
+constexpr int kSettingsSaveDelayMs = 1000;
 
 std::string file_path(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
@@ -85,9 +90,39 @@ void MainWindow::restore_settings() {
         for (const std::string& column : record.columns) row.append(from_gbk(column));
         records->set_row(static_cast<int>(i), row);
     }
+    last_saved_ = restored_;
+    settings_restored_ = true;
 }
 
-bool MainWindow::write_settings() {
+void MainWindow::watch_settings_changes() {
+    save_timer_ = new QTimer(this);
+    save_timer_->setSingleShot(true);
+    save_timer_->setInterval(kSettingsSaveDelayMs);
+    connect(save_timer_, &QTimer::timeout, this, &MainWindow::save_changed_settings);
+    for (const char* name : {controls::kSurnameEdit, controls::kCombinationEdit,
+                             controls::kEnglishGivenNameEdit, controls::kScoringGivenNameEdit}) {
+        connect(control<QLineEdit>(QString::fromUtf8(name)), &QLineEdit::textChanged, this,
+                &MainWindow::settings_changed);
+    }
+    for (const char* name : {controls::kSexCombo, controls::kNameLengthCombo}) {
+        connect(control<QComboBox>(QString::fromUtf8(name)), &QComboBox::currentIndexChanged,
+                this, &MainWindow::settings_changed);
+    }
+    connect(control<QCheckBox>(controls::kFilterNamesCheck), &QCheckBox::toggled, this,
+            &MainWindow::settings_changed);
+    const ResultListModel* records = list_model(kRecordsList);
+    connect(records, &QAbstractItemModel::rowsInserted, this, &MainWindow::settings_changed);
+    connect(records, &QAbstractItemModel::rowsRemoved, this, &MainWindow::settings_changed);
+    connect(records, &QAbstractItemModel::dataChanged, this, &MainWindow::settings_changed);
+    connect(records, &QAbstractItemModel::modelReset, this, &MainWindow::settings_changed);
+}
+
+void MainWindow::settings_changed() {
+    // Filling the controls from the file is no change; after close nothing more is saved.
+    if (settings_restored_ && !settings_saved_) save_timer_->start();
+}
+
+SavedSettings MainWindow::window_settings() const {
     SavedSettings settings;
     settings.surname = box_value(control<QLineEdit>(controls::kSurnameEdit), restored_.surname);
     settings.sex_index = control<QComboBox>(controls::kSexCombo)->currentIndex();
@@ -116,7 +151,28 @@ bool MainWindow::write_settings() {
         }
         settings.records.push_back(std::move(record));
     }
-    return langyue::write_settings(file_path(settings_file_), settings);
+    return settings;
+}
+
+bool MainWindow::write_settings() {
+    const SavedSettings now = window_settings();
+    if (!write_settings_changes(file_path(settings_file_), last_saved_, now)) return false;
+    last_saved_ = now;
+    return true;
+}
+
+void MainWindow::save_changed_settings() {
+    if (save_timer_ != nullptr) save_timer_->stop();
+    if (write_settings()) {
+        save_failure_told_ = false;
+        return;
+    }
+    // A failed write leaves the earlier file whole, and is said once: the changes are kept in
+    // the window and tried again at the next change and at close.
+    if (save_failure_told_) return;
+    save_failure_told_ = true;
+    show_error(gbk("设置无法保存到") + utf8_to_gbk(file_path(settings_file_)) +
+               gbk("，本次的修改没有保存。"));
 }
 
 void MainWindow::save_settings() {
@@ -125,12 +181,7 @@ void MainWindow::save_settings() {
     settings_saved_ = true;
     name_database().close();
     cancel_generation();
-    // A failed write leaves the earlier file whole, and is said: the session's changes are
-    // not kept.
-    if (!write_settings()) {
-        show_error(gbk("设置无法保存到") + utf8_to_gbk(file_path(settings_file_)) +
-                   gbk("，本次的修改没有保存。"));
-    }
+    save_changed_settings();
     QCoreApplication::exit(0);
 }
 

@@ -13,6 +13,7 @@
 
 #include "analysis/ui/open_name_detail.h"
 #include "common/messages.h"
+#include "common/page_folder.h"
 #include "common/program_paths.h"
 #include "common/ui/control_names.h"
 #include "common/ui/html_view.h"
@@ -307,12 +308,11 @@ void PoetrySelectionPage::show_poem() {
         "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=gb2312\">"
         "<title>" +
         heading + "</title></head><body><b>" + heading + "</b><br><br>" + text + "</body></html>";
-    const std::string path = data_file("temp.html");
-    {
-        std::ofstream file(path, std::ios::binary | std::ios::trunc);
-        file << page;
-    }
-    if (poem_view_ != nullptr) poem_view_->open_page(QString::fromStdString(path));
+    // A page that cannot be written is told, and the view goes empty rather than keep showing
+    // the poem selected before.
+    const bool written = write_page("temp.html", page);
+    const QString path = written ? QString::fromStdString(data_file("temp.html")) : QString();
+    if (poem_view_ != nullptr) poem_view_->open_page(path);
 }
 
 void PoetrySelectionPage::clear_grid() {

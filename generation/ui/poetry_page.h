@@ -66,7 +66,7 @@ public slots:
     // The texts of the chosen collection that the search box's text finds, most famous first;
     // an empty box shows the selected poet's poems again.
     void search_poems();
-    // The selected poem as a page in data/temp.html, shown in 网页浏览框1.
+    // The selected poem as a page in temp.html of the page folder, shown in 网页浏览框1.
     void show_poem();
     // One check box per character of the selected poem ("请选择一首诗词" without a poem), then
     // the tab "诗词取名".

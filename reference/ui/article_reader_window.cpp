@@ -78,8 +78,10 @@ void ArticleReaderWindow::fill(const std::string& table, const std::string& cate
 void ArticleReaderWindow::show_article() {
     const QTreeWidgetItem* row = titles_->currentItem();
     const std::string title = row ? to_gbk(row->text(0)) : std::string();
-    write_article_page(remembered_table(), title);
-    view_->open_page(QString::fromStdString(article_page_file()));
+    // A page that cannot be written is told, and the view goes empty rather than keep showing
+    // the article read before.
+    const bool written = write_article_page(remembered_table(), title);
+    view_->open_page(written ? QString::fromStdString(article_page_file()) : QString());
     if (row != nullptr) page_visited(titles_->indexOfTopLevelItem(const_cast<QTreeWidgetItem*>(row)));
 }
 

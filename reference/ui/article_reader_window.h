@@ -32,7 +32,7 @@ public:
     HtmlView* view() const { return view_; }
 
 public slots:
-    // Writes the page of the selected title to data/temp.html and shows it.
+    // Writes the page of the selected title to temp.html of the page folder and shows it.
     void show_article();
 
 protected:

@@ -9,6 +9,7 @@
 #include "analysis/report_pages.h"
 #include "analysis/ui/page_detail_window.h"
 #include "common/messages.h"
+#include "common/page_folder.h"
 #include "common/program_paths.h"
 #include "common/ui/control_names.h"
 #include "common/ui/qt_text.h"
@@ -86,8 +87,9 @@ std::optional<std::string> character_to_look_up(const QString& typed) {
 PageDetailWindow* DictionaryWindow::look_up_character() {
     const std::optional<std::string> character = character_to_look_up(character_->text());
     if (!character) return nullptr;
+    // A page that cannot be written is told (write_page); no window shows an empty page then.
+    if (!write_page("temp.html", fill_character_page(*character))) return nullptr;
     const std::string page_file = data_file("temp.html");
-    write_gbk_file(page_file, fill_character_page(*character));
     auto* window = new PageDetailWindow(entry_caption(from_gbk(*character)),
                                         QString::fromStdString(page_file), this);
     // Beside the look-up dialog, not on top of it, so the next character can be typed while

@@ -24,10 +24,11 @@ public:
     static QString entry_caption(const QString& text);
 
 public slots:
-    // Writes the character page of the typed character (spaces taken out) to data/temp.html
-    // and opens one more detail window, owned by this window, beside it, showing it. Returns
-    // the window; null, after a message saying why, for an empty box, more than one
-    // character, or a character the dictionary does not have.
+    // Writes the character page of the typed character (spaces taken out) to temp.html of the
+    // page folder and opens one more detail window, owned by this window, beside it, showing
+    // it. Returns the window; null, after a message saying why, for an empty box, more than
+    // one character, a character the dictionary does not have, or a page that could not be
+    // written.
     PageDetailWindow* look_up_character();
 
 private:

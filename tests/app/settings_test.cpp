@@ -44,6 +44,13 @@ NamingRecord record(const char* surname, const char* given, std::array<const cha
     return made;
 }
 
+// "CB" for the byte 0xCB.
+std::string hex_of(const std::string& byte) {
+    static const char digits[] = "0123456789ABCDEF";
+    const auto value = static_cast<unsigned char>(byte.at(0));
+    return {digits[value >> 4], digits[value & 0xF]};
+}
+
 std::vector<NamingRecord> three_records() {
     return {record("李", "明轩", {"22", "27", "木土土", "8,16,19,26,11", "金土水", "92"}),
             record("王", "子涵", {"15", "21", "土水水", "5,7,18,21,16", "土金金", "88"}),
@@ -131,6 +138,33 @@ TEST(NamingRecordsTest, SeparatorsInsideTheTextsComeBackAsTheyWent) {
     EXPECT_EQ(decode_naming_records(value), records);
     // A "%" that starts no escape, as a value written before the escapes, reads as it is.
     EXPECT_EQ(decode_naming_records("a b;100%;%41|")[0].columns[0], "100%");
+}
+
+// A damaged file can cut a character, leaving its first byte at the end of a field. Written
+// back raw, that byte took the ";" or "|" after it for its second byte, and the fields or the
+// records after it ran together (found by the fuzz harness).
+TEST(NamingRecordsTest, ACutCharacterAtTheEndOfAFieldKeepsTheSeparatorAfterIt) {
+    const std::string cut = gbk("水").substr(0, 1);
+    const std::vector<NamingRecord> records = {
+        {gbk("李\r\n明") + cut, {"15", gbk("土水") + cut, "", "", "", cut}},
+        {gbk("王\r\n子涵"), {"1", "2", "3", "4", "5", "6"}},
+        {cut + "\r\n" + cut, {"", "", "", "", "", ""}},
+    };
+    const std::string value = encode_naming_records(records);
+    EXPECT_EQ(decode_naming_records(value), records) << value;
+    // As read from a damaged file: the cut byte ends its field, the ";" after it still cuts.
+    const std::vector<NamingRecord> read = decode_naming_records(gbk("李 明;1;土水") + cut +
+                                                                 ";;;;|" + gbk("王 子;1|"));
+    ASSERT_EQ(read.size(), 2u);
+    EXPECT_EQ(read[0].columns[1], gbk("土水") + cut);
+    EXPECT_EQ(decode_naming_records(encode_naming_records(read)), read);
+    // A cut byte before the name's blank (its line break) never hides the break: the value
+    // stays one line of the settings file.
+    const std::vector<NamingRecord> odd = decode_naming_records("X%" + hex_of(cut) + " Y;1|");
+    ASSERT_EQ(odd.size(), 1u);
+    EXPECT_EQ(odd[0].name, "X" + cut + "\r\nY");
+    EXPECT_EQ(encode_naming_records(odd).find_first_of("\r\n"), std::string::npos);
+    EXPECT_EQ(decode_naming_records(encode_naming_records(odd)), odd);
 }
 
 TEST(NamingRecordsTest, MatchesNamesWithoutTheLineBreak) {
@@ -246,6 +280,57 @@ TEST(SettingsTest, AFailedWriteKeepsTheEarlierFile) {
     EXPECT_FALSE(write_settings(file.path(), saved));
     EXPECT_EQ(test::read_file(file.path()), earlier);
     EXPECT_TRUE(std::filesystem::is_directory(file.path() + ".tmp"));
+}
+
+// A second instance or an editor wrote the file after this session read it: the session's
+// save writes only the values it changed, so the other writer's values stay; where both
+// changed one, the later save wins. Without another writer the bytes are write_settings's.
+TEST(SettingsTest, ASaveKeepsWhatAnotherWriterChanged) {
+    SavedSettings start;
+    start.surname = gbk("王");
+    start.records = {three_records()[0]};
+
+    SavedSettings other = start;  // the other writer's file
+    other.scoring_given_name = gbk("子涵");
+    other.records.push_back(three_records()[1]);
+    other.sex_index = 1;
+
+    SavedSettings mine = start;  // this session changed the surname and the name length
+    mine.surname = gbk("李");
+    mine.sex_index = 0;
+    mine.name_length_index = 1;
+
+    ScratchFile file;
+    ASSERT_TRUE(write_settings(file.path(), other));
+    ASSERT_TRUE(write_settings_changes(file.path(), start, mine));
+    const SavedSettings read = read_settings(file.path());
+    EXPECT_EQ(read.surname, gbk("李"));               // mine
+    EXPECT_EQ(read.name_length_index, 1);             // mine
+    EXPECT_EQ(read.scoring_given_name, gbk("子涵"));  // the other writer's
+    EXPECT_EQ(read.records, other.records);           // the other writer's
+    EXPECT_EQ(read.sex_index, 1);  // mine equals what I read: unchanged here, the other's stays
+
+    ScratchFile alone;
+    ScratchFile plain;
+    ASSERT_TRUE(write_settings(alone.path(), start));
+    ASSERT_TRUE(write_settings_changes(alone.path(), start, mine));
+    ASSERT_TRUE(write_settings(plain.path(), mine));
+    EXPECT_EQ(test::read_file(alone.path()), test::read_file(plain.path()));
+}
+
+// A value the window cannot show (bytes that are no GBK character) is kept as it was when the
+// session leaves it alone, whoever saves.
+TEST(SettingsTest, AnUndecodableValueIsKeptAsItWas) {
+    ScratchFile file;
+    const std::string surname = gbk("李") + "\xFF" + gbk("明");
+    file.write(gbk("[设置]\r\n姓氏=") + surname + "\r\n");
+    const SavedSettings read = read_settings(file.path());
+    ASSERT_EQ(read.surname, surname);
+    SavedSettings changed = read;
+    changed.sex_index = 1;
+    ASSERT_TRUE(write_settings_changes(file.path(), read, changed));
+    EXPECT_EQ(read_settings(file.path()).surname, surname);
+    EXPECT_EQ(read_settings(file.path()).sex_index, 1);
 }
 
 // Whatever stands at the settings path, reading never aborts nor hangs: a folder, a pipe or a

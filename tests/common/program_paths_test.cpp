@@ -36,31 +36,39 @@ protected:
     fs::path root_;
 };
 
+// Pages are never written beside the program: no layout names a page folder (the running
+// window makes one of its own, see page_folder.h), and finding the files keeps the one set.
 TEST_F(ProgramPathsTest, EachLayoutIsFoundWhereItLies) {
     const struct {
         const char* database_folder;
+        const char* bin;
         const char* expected_help;
-        bool scratch_in_cache;
     } cases[] = {
-        {"build/data", "build/Help", false},              // the build folder
-        {"usr/share/langyue", "usr/share/langyue/help", true},  // next to bin/
-        {"home-share/langyue", "home-share/langyue/help", true},
-        {"system-share/langyue", "system-share/langyue/help", true},
+        {"build/data", "build", "build/Help"},  // the build folder
+        {"usr/share/langyue", "usr/bin", "usr/share/langyue/help"},  // next to bin/
+        {"home-share/langyue", "usr/bin", "home-share/langyue/help"},
+        {"system-share/langyue", "usr/bin", "system-share/langyue/help"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.database_folder);
         const std::string data = place_database(c.database_folder);
-        const std::string bin = c.scratch_in_cache ? "usr/bin" : "build";
-        fs::create_directories(root_ / bin);
-        const auto found = locate_program_files((root_ / bin).string());
+        fs::create_directories(root_ / c.bin);
+        const auto found = locate_program_files((root_ / c.bin).string());
         ASSERT_TRUE(found.has_value());
         EXPECT_EQ(found->data_dir, data);
         EXPECT_EQ(found->help_dir, (root_ / c.expected_help).string());
-        EXPECT_EQ(found->scratch_dir,
-                  c.scratch_in_cache ? (root_ / "cache/langyue").string() : data);
-        EXPECT_TRUE(fs::is_directory(found->scratch_dir));
+        EXPECT_EQ(found->scratch_dir, "");
         fs::remove_all(root_ / fs::path(c.database_folder).begin()->string());
     }
+}
+
+TEST_F(ProgramPathsTest, FindingTheFilesKeepsThePageFolder) {
+    const ProgramFiles saved = program_files();
+    set_scratch_directory("/run/pages-1");
+    use_program_files_of_executable();
+    EXPECT_EQ(program_files().scratch_dir, "/run/pages-1");
+    EXPECT_EQ(data_file("temp.html"), "/run/pages-1/temp.html");
+    set_program_files(saved);
 }
 
 TEST_F(ProgramPathsTest, NoDatabaseAnywhereFindsNothing) {

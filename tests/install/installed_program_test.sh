@@ -67,8 +67,10 @@ QT_QPA_PLATFORM=offscreen timeout 8 "$root/bin/langyue" 2>"$work/gui.err"; statu
 set -e
 [[ $status == 124 ]] || fail "langyue ended early with $status: $(cat "$work/gui.err")"
 ! grep -a "^langyue: " "$work/gui.err" || fail "langyue showed a message at start"
-[[ -s "$XDG_CACHE_HOME/langyue/temp.html" || -d "$XDG_CACHE_HOME/langyue" ]] ||
-    fail "no page folder under XDG_CACHE_HOME"
+# Its pages go to a folder of its own under the runtime folder (left here, since timeout
+# killed it), never beside the program.
+compgen -G "$XDG_RUNTIME_DIR/langyue/pages-*" >/dev/null || fail "no page folder under XDG_RUNTIME_DIR"
+[[ -z "$(find "$work/moved" -name 'temp*.html')" ]] || fail "pages written beside the program"
 
 desktop-file-validate "$root/share/applications/$app_id.desktop" || fail "desktop-file-validate"
 appstreamcli validate --no-net "$root/share/metainfo/$app_id.metainfo.xml" >"$work/as.out" 2>&1 ||

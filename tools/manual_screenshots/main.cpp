@@ -30,6 +30,7 @@
 #include "app/ui/single_instance.h"
 #include "app/ui/skins.h"
 #include "common/messages.h"
+#include "common/page_folder.h"
 #include "common/program_paths.h"
 #include "common/ui/control_names.h"
 #include "common/ui/program_images.h"
@@ -126,6 +127,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("langyue"));
     QApplication::setWindowIcon(window_icon());
     use_program_files_of_executable();
+    const InstancePageFolder page_folder;
+    set_scratch_directory(page_folder.path());
     // Every message is answered at once and written to the terminal.
     set_message_handler([](const Message& message) {
         std::fprintf(stderr, "message: %s\n", gbk_to_utf8(message.text).c_str());

@@ -87,9 +87,9 @@ class MainWindowTest : public QObject {
 private:
     // A window with its settings file in the test's folder and a database load that does
     // nothing, created through main_window_created with its own instance lock.
-    std::unique_ptr<MainWindow> created_window() {
+    std::unique_ptr<MainWindow> created_window(const QString& settings_file = {}) {
         auto window = std::make_unique<MainWindow>();
-        window->set_settings_file(settings_path());
+        window->set_settings_file(settings_file.isEmpty() ? settings_path() : settings_file);
         window->set_database_loader([] {});
         instances_.push_back(
             std::make_unique<langyue::SingleInstance>(QStringLiteral("langyue-test-%1-%2")
@@ -99,6 +99,18 @@ private:
         return window;
     }
     QString settings_path() const { return folder_.filePath(QStringLiteral("config.dat")); }
+    QByteArray saved_bytes() const {
+        QFile file(settings_path());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    static QByteArray gbk_bytes(const char* utf8) {
+        return QByteArray::fromStdString(langyue::utf8_to_gbk(utf8));
+    }
+    void write_settings_file(const QByteArray& bytes) const {
+        QFile file(settings_path());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
     ResultListModel* records(MainWindow& window) { return window.list_model(kRecords); }
     void add_three_records(MainWindow& window) {
         window.add_naming_record(QStringLiteral("李"), QStringLiteral("明轩"),
@@ -545,6 +557,83 @@ private slots:
         QFile file(settings_path());
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.readAll().contains(QByteArray::fromHex("D0D5CACF3DD5D4")));  // 姓氏=赵
+    }
+
+    // A change is saved about a second later, not only at close, so a crash loses at most
+    // that second: typed text, a list's choice, records added and deleted.
+    void changes_are_saved_soon_without_closing() {
+        auto window = created_window();
+        window->control<QLineEdit>(controls::kSurnameEdit)->setText(QStringLiteral("赵"));
+        window->control<QLineEdit>(controls::kSurnameEdit)->setText(QStringLiteral("钱"));
+        QVERIFY(!QFile::exists(settings_path()));  // a burst of changes waits for the timer
+        QTRY_VERIFY(saved_bytes().contains(gbk_bytes("姓氏=钱")));
+        window->control<QComboBox>(controls::kSexCombo)->setCurrentIndex(1);
+        QTRY_VERIFY(saved_bytes().contains(gbk_bytes("性别=1")));
+        add_three_records(*window);
+        QTRY_VERIFY(saved_bytes().contains(gbk_bytes("欧阳 雪;")));
+        window->list_view(kRecords)->selectRow(2);
+        window->delete_naming_record();
+        QTRY_VERIFY(!saved_bytes().contains(gbk_bytes("欧阳 雪;")));
+        QVERIFY(saved_bytes().contains(gbk_bytes("王 子涵;")));
+    }
+
+    // Two instances (their runtime folders differ, so the lock does not keep one out) share
+    // the settings file: each save writes only what its own window changed.
+    void a_second_instance_does_not_undo_newer_settings() {
+        auto first = created_window();
+        auto second = created_window();
+        first->control<QLineEdit>(controls::kSurnameEdit)->setText(QStringLiteral("赵"));
+        first->add_naming_record(QStringLiteral("李"), QStringLiteral("明轩"),
+                                 {"22", "27", "木土土", "8,16,19,26,11", "金土水", "92"});
+        QVERIFY(first->write_settings());
+        second->control<QComboBox>(controls::kSexCombo)->setCurrentIndex(1);
+        QVERIFY(second->write_settings());
+        second->close();
+        const QByteArray saved = saved_bytes();
+        QVERIFY(saved.contains(gbk_bytes("姓氏=赵")));
+        QVERIFY(saved.contains(gbk_bytes("性别=1")));
+        QVERIFY(saved.contains(gbk_bytes("李 明轩;")));
+    }
+
+    // Bytes that are no GBK character cannot be shown; left alone they are saved back as
+    // they were, and a record holding them can still be deleted.
+    void an_undecodable_value_is_kept_and_its_record_deleted() {
+        const QByteArray odd_surname = gbk_bytes("李") + "\xFF" + gbk_bytes("明");
+        const QByteArray odd_record = gbk_bytes("名字记录=李") + "\xFF" + gbk_bytes(" 明;");
+        write_settings_file(gbk_bytes("[设置]\r\n姓氏=") + odd_surname + "\r\n" + odd_record +
+                            gbk_bytes("1;2;3;4;5;6|王 子涵;1;2;3;4;5;6|\r\n"));
+        auto window = created_window();
+        QCOMPARE(records(*window)->rowCount(), 2);
+        window->control<QComboBox>(controls::kSexCombo)->setCurrentIndex(1);
+        QVERIFY(window->write_settings());
+        QVERIFY(saved_bytes().contains(gbk_bytes("姓氏=") + odd_surname + "\r\n"));
+        QVERIFY(saved_bytes().contains(odd_record));
+
+        window->list_view(kRecords)->selectRow(0);
+        window->delete_naming_record();
+        QVERIFY(window->write_settings());
+        QVERIFY(saved_bytes().contains(gbk_bytes("名字记录=王 子涵;1;2;3;4;5;6|\r\n")));
+        QVERIFY(saved_bytes().contains(gbk_bytes("姓氏=") + odd_surname + "\r\n"));
+    }
+
+    // A save that fails (here the settings folder's place is taken by a file, as a read-only
+    // folder would refuse it) is said through the message seam, once, not at every change.
+    void a_failed_save_is_said_once() {
+        langyue::test::RecordedMessages messages;
+        QFile blocker(folder_.filePath(QStringLiteral("blocker")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        auto window = created_window(folder_.filePath(QStringLiteral("blocker/config.dat")));
+        window->control<QLineEdit>(controls::kSurnameEdit)->setText(QStringLiteral("赵"));
+        window->save_changed_settings();
+        window->control<QLineEdit>(controls::kSurnameEdit)->setText(QStringLiteral("钱"));
+        window->save_changed_settings();
+        QCOMPARE(messages.texts.size(), size_t(1));
+        QVERIFY(messages.texts[0].find("设置无法保存") != std::string::npos);
+        QVERIFY(messages.texts[0].find("blocker/config.dat") != std::string::npos);
+        window->close();
+        QCOMPARE(messages.texts.size(), size_t(1));
+        QFile::remove(blocker.fileName());
     }
 
     void a_name_is_recorded_once() {

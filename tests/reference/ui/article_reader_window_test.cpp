@@ -9,6 +9,7 @@
 
 #include "analysis/ui/detail_window_frame.h"
 #include "common/program_paths.h"
+#include "tests/analysis/ui/stand_in_main_window.h"
 #include "common/ui/control_names.h"
 #include "common/ui/html_view.h"
 #include "reference/article_reader.h"
@@ -77,6 +78,25 @@ private slots:
         const QRect third = rows->visualItemRect(rows->topLevelItem(2));
         QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, third.center());
         QCOMPARE(rows->currentIndex().row(), 2);
+        QVERIFY(shows(reader, QStringLiteral("第三篇正文。")));
+    }
+
+    // A page that cannot be written (its temporary file's place is taken) is told, and the
+    // view goes empty instead of showing the article read before.
+    void anArticleThatCannotBeWrittenIsToldNotShownStale() {
+        ArticleReaderWindow* reader =
+            open_article_list(owner_, QStringLiteral("育儿百科"), QStringLiteral("备孕百科"));
+        QVERIFY(shows(reader, QStringLiteral("第一篇正文。")));
+        const QString blocker = QString::fromStdString(scratch_->data_file("temp.html.tmp"));
+        QVERIFY(QDir().mkpath(blocker));
+        test::RecordedMessages messages;
+        reader->title_list()->setCurrentItem(reader->title_list()->topLevelItem(1));
+        QDir().rmdir(blocker);
+        QCOMPARE(messages.texts.size(), size_t(1));
+        QVERIFY(messages.texts[0].find("temp.html") != std::string::npos);
+        QVERIFY(!shows(reader, QStringLiteral("第一篇正文。")));
+        QVERIFY(!shows(reader, QStringLiteral("第二篇正文。")));
+        reader->title_list()->setCurrentItem(reader->title_list()->topLevelItem(2));
         QVERIFY(shows(reader, QStringLiteral("第三篇正文。")));
     }
 
