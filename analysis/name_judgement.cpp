@@ -524,6 +524,15 @@ void NameJudge::name_findings(const Known* const* name, size_t count, size_t sur
     }
 }
 
+int NameJudge::best_quality_of(int first, int second) const {
+    // Every finding but the characters' own and the pair's takes away; the pair adds at most
+    // what the poems add.
+    const int own = hot_[static_cast<size_t>(first)].weight +
+                    (first == second ? 0 : hot_[static_cast<size_t>(second)].weight);
+    static_assert(kPoemPair >= kAttestedReversed && kPoemPair >= kSharedField);
+    return std::clamp(kStart + own + kPoemPair, 0, 100);
+}
+
 // The findings of name_findings for a two-character given name after the surname, from the
 // small per-character facts alone; a test holds it to the full judgement.
 int NameJudge::quick_quality(int first, int second) const {

@@ -60,6 +60,9 @@ public:
     // quality the full judgement gives.
     int quality_of(const int* ids, size_t count) const;
     static constexpr size_t kMaxGiven = 6;
+    // A bound quality_of of a two-character given name never exceeds, from its characters'
+    // own findings and the most a pair can add: cheap enough to pass over hopeless names first.
+    int best_quality_of(int first, int second) const;
 
 private:
     // What the judge keeps of a character.

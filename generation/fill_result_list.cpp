@@ -318,6 +318,10 @@ int fill_result_list(const ListingPlan& plan, const std::string& surname,
                     if (count < ids.size()) ids[count++] = id;
                 }
             }
+            // Most names of a high score hold a character too plain to pass whatever follows.
+            if (count == 2 && plan.judge->best_quality_of(ids[0], ids[1]) < kMinimumNameQuality) {
+                return true;
+            }
             const int quality = plan.judge->quality_of(ids.data(), count);
             if (quality >= kMinimumNameQuality) judged.push_back({first, second, hundredths, quality});
             return true;

@@ -87,7 +87,8 @@ TEST_F(NameJudgementTest, QualityAloneEqualsTheFullJudgement) {
 TEST_F(NameJudgementTest, TheQuickQualityOfEveryPairIsTheFullJudgementsQuality) {
     std::vector<std::string> characters;
     for (const char* c : {"李", "杜", "子", "腾", "统", "珍", "香", "仁", "耀", "纳", "里", "战",
-                          "争", "明", "月", "浩", "然", "晓", "雪", "婷", "丽", "海", "朗", "鑫"}) {
+                          "争", "明", "月", "浩", "然", "晓", "雪", "婷", "丽", "海", "朗", "鑫",
+                          "小", "家"}) {
         characters.push_back(c);
     }
     for (const char* surname : {"李", "杜", "范", "史", "吴", "王", "欧阳"}) {
@@ -97,6 +98,8 @@ TEST_F(NameJudgementTest, TheQuickQualityOfEveryPairIsTheFullJudgementsQuality) 
                 for (const std::string& b : characters) {
                     const int ids[2] = {judge.id_of(a), judge.id_of(b)};
                     EXPECT_EQ(judge.quality_of(ids, 2), judge.judge({a, b}).quality)
+                        << surname << a << b;
+                    EXPECT_GE(judge.best_quality_of(ids[0], ids[1]), judge.quality_of(ids, 2))
                         << surname << a << b;
                 }
             }

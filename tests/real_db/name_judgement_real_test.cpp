@@ -80,6 +80,8 @@ TEST_F(RealNameJudgement, TheQuickQualityIsTheFullJudgementsQuality) {
                 const int ids[2] = {judge.id_of(a), judge.id_of(b)};
                 ASSERT_EQ(judge.quality_of(ids, 2), judge.judge({a, b}).quality)
                     << surname << a << b << (nickname ? " (nickname)" : "");
+                ASSERT_GE(judge.best_quality_of(ids[0], ids[1]), judge.quality_of(ids, 2))
+                    << surname << a << b;
             }
         }
     }
