@@ -43,6 +43,23 @@ TEST_F(RealNameJudgement, TheFamousJokeNamesAreUnfit) {
     }
 }
 
+// Pairs the poems use as words count as poem pairs even when their characters are common
+// enough to meet by chance (春风, 清风); a word of everyday speech the poems do not use counts
+// against a name.
+TEST_F(RealNameJudgement, WordsOfThePoemsAndWordsOfEverydaySpeech) {
+    const NameJudge judge(*knowledge_, "李", {});
+    for (const char* given : {"明月", "春风", "清风", "白云", "月明"}) {
+        const NameJudgement j = judge.judge(utf8_characters(given));
+        EXPECT_NE(joined_reasons(j).find("见于诗文"), std::string::npos)
+            << given << ": " << joined_reasons(j);
+    }
+    for (const char* given : {"航行", "知道"}) {
+        const NameJudgement j = judge.judge(utf8_characters(given));
+        EXPECT_NE(joined_reasons(j).find("日常词语"), std::string::npos)
+            << given << ": " << joined_reasons(j);
+    }
+}
+
 // The classic lists were chosen by hand: after common surnames, hardly one in twenty may be
 // judged 慎用 or 不宜.
 TEST_F(RealNameJudgement, HardlyAnyClassicNameIsJudgedCarefulOrUnfit) {

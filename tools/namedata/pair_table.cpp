@@ -17,6 +17,11 @@ namespace {
 
 constexpr int kMinimumPoemCount = 5;
 constexpr double kMinimumAssociation = 30.0;
+// A word of the phrase list the poems use often is a word of the poems too (春风, 清风, 月明,
+// 白云): its two characters are so common that chance alone puts them side by side often,
+// so a looser measure suffices for a pair the phrase list already calls a word.
+constexpr double kMinimumWordAssociation = 3.0;
+constexpr int kMinimumWordPoemCount = 20;
 constexpr int kPhraseWordCount = 3;
 
 }  // namespace
@@ -65,12 +70,16 @@ bool build_pair_rows(const std::u32string& pool, const std::vector<std::string>&
     }
     // A poem pair counts when it is seen often and far more often than its two characters'
     // own frequencies make likely by chance (先北, 常以 are chance neighbours of common
-    // characters; 明月, 清风 are not).
+    // characters; 明月 is not). How often chance alone would put the two side by side:
+    const auto expected = [&](const std::u32string& pair) {
+        return static_cast<double>(character_counts[pair[0]]) *
+               static_cast<double>(character_counts[pair[1]]) / static_cast<double>(std::max(total, 1L));
+    };
     const auto associated = [&](const std::u32string& pair, int count) {
-        const double expected = static_cast<double>(character_counts[pair[0]]) *
-                                static_cast<double>(character_counts[pair[1]]) /
-                                static_cast<double>(std::max(total, 1L));
-        return count >= kMinimumPoemCount && count >= kMinimumAssociation * expected;
+        return count >= kMinimumPoemCount && count >= kMinimumAssociation * expected(pair);
+    };
+    const auto used_as_word = [&](const std::u32string& pair, int count) {
+        return count >= kMinimumWordPoemCount && count >= kMinimumWordAssociation * expected(pair);
     };
 
     std::ifstream in(phrase_list);
@@ -102,7 +111,12 @@ bool build_pair_rows(const std::u32string& pool, const std::vector<std::string>&
             continue;
         }
         const auto poem = counts.find(pair);  // the poem count, when it passed
-        counts[pair] = (poem == counts.end() ? 0 : poem->second) + kPhraseWordCount;
+        int in_poems = poem == counts.end() ? 0 : poem->second;
+        if (in_poems == 0) {
+            const auto raw = poem_counts.find(pair);
+            if (raw != poem_counts.end() && used_as_word(pair, raw->second)) in_poems = raw->second;
+        }
+        counts[pair] = in_poems + kPhraseWordCount;
     }
     for (const auto& [pair, count] : counts) rows.push_back({to_utf8(pair), std::to_string(count)});
     return true;
