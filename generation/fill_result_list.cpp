@@ -179,28 +179,29 @@ void order_judged_names(std::vector<JudgedName>& names, const std::vector<PieceF
     const auto group = [](const JudgedName& n) {
         return std::pair{n.hundredths / 100, n.quality / 10};
     };
-    // Sorting packed keys is much quicker than a stable sort of the names; the building order
-    // (the index) keeps ties as they came.
-    const auto sort_by = [&](auto key_of) {
-        std::vector<std::pair<std::uint64_t, std::uint32_t>> keys;
-        keys.reserve(names.size());
-        for (size_t i = 0; i < names.size(); ++i) {
-            keys.emplace_back(key_of(names[i]), static_cast<std::uint32_t>(i));
-        }
-        std::sort(keys.begin(), keys.end());
-        std::vector<JudgedName> sorted;
-        sorted.reserve(names.size());
-        for (const auto& key : keys) sorted.push_back(names[key.second]);
+    // Every key is a small number, so each ordering is a few stable counting sorts, last key
+    // first (a general sort of the names cost more than judging them).
+    const auto sort_by = [&](size_t range, auto key_of) {
+        std::vector<size_t> starts(range + 1, 0);
+        for (const JudgedName& n : names) ++starts[key_of(n) + 1];
+        for (size_t k = 1; k <= range; ++k) starts[k] += starts[k - 1];
+        std::vector<JudgedName> sorted(names.size());
+        for (const JudgedName& n : names) sorted[starts[key_of(n)]++] = n;
         names.swap(sorted);
     };
-    // Scores and qualities are small and never negative: a larger one sorts first as a
-    // smaller complement.
+    // Larger scores, bands and qualities first. A shown score is at most 100, a quality 0 to 100.
+    constexpr size_t kQualities = 101;
+    constexpr size_t kGroups = 101 * 11;
+    const auto quality_key = [](const JudgedName& n) {
+        return static_cast<size_t>(100 - std::clamp(n.quality, 0, 100));
+    };
     const auto group_key = [&](const JudgedName& n) {
         const auto [score, band] = group(n);
-        return (static_cast<std::uint64_t>(0xFFFF - score) << 48) |
-               (static_cast<std::uint64_t>(0xFF - band) << 40);
+        return static_cast<size_t>(100 - std::clamp(score, 0, 100)) * 11 +
+               static_cast<size_t>(10 - std::clamp(band, 0, 10));
     };
-    sort_by([&](const JudgedName& n) { return group_key(n) | static_cast<std::uint64_t>(0xFF - n.quality); });
+    sort_by(kQualities, quality_key);
+    sort_by(kGroups, group_key);
     // The characters of a name as the judge knows them, first and last (-1: none).
     const auto ends = [&](const JudgedName& n) {
         const PieceFacts& a = facts[static_cast<size_t>(n.first)];
@@ -239,10 +240,9 @@ void order_judged_names(std::vector<JudgedName>& names, const std::vector<PieceF
         ++as_first;
         ++as_last;
     }
-    sort_by([&](const JudgedName& n) {
-        return group_key(n) | (static_cast<std::uint64_t>(std::min(n.turn, 0xFFFFFF)) << 8) |
-               static_cast<std::uint64_t>(0xFF - n.quality);
-    });
+    sort_by(kQualities, quality_key);
+    sort_by(names.size() + 1, [](const JudgedName& n) { return static_cast<size_t>(n.turn); });
+    sort_by(kGroups, group_key);
 }
 
 }  // namespace
@@ -358,15 +358,22 @@ int fill_result_list(const ListingPlan& plan, const std::string& surname,
         order_judged_names(judged, facts);
         // A pool may hold a character twice (the nickname pool does), which makes the same
         // name twice; the judged list gives each name once.
+        bool repeated_pieces = false;
+        for (size_t i = 0; i < facts.size() && !repeated_pieces; ++i) {
+            repeated_pieces = facts[i].same_as != static_cast<int>(i);
+        }
         std::unordered_set<std::uint64_t> given_names;  // by the pieces' first indexes
+        const auto same_as = [&](std::int32_t piece) {
+            return piece < 0 ? 0u
+                             : static_cast<std::uint32_t>(facts[static_cast<size_t>(piece)].same_as) + 1;
+        };
         for (const JudgedName& name : judged) {
             if (listed >= plan.capacity) break;
-            const auto same_as = [&](std::int32_t piece) {
-                return piece < 0 ? 0u : static_cast<std::uint32_t>(facts[static_cast<size_t>(piece)].same_as) + 1;
-            };
-            const std::uint64_t key =
-                (static_cast<std::uint64_t>(same_as(name.first)) << 32) | same_as(name.second);
-            if (!given_names.insert(key).second) continue;
+            if (repeated_pieces) {
+                const std::uint64_t key =
+                    (static_cast<std::uint64_t>(same_as(name.first)) << 32) | same_as(name.second);
+                if (!given_names.insert(key).second) continue;
+            }
             list_name(name.first, name.second, name.hundredths);
         }
     }
