@@ -48,7 +48,7 @@ TEST_F(RealNameJudgement, TheFamousJokeNamesAreUnfit) {
 // against a name.
 TEST_F(RealNameJudgement, WordsOfThePoemsAndWordsOfEverydaySpeech) {
     const NameJudge judge(*knowledge_, "李", {});
-    for (const char* given : {"明月", "春风", "清风", "白云", "月明"}) {
+    for (const char* given : {"明月", "春风", "清风", "白云", "月明", "朗月"}) {
         const NameJudgement j = judge.judge(utf8_characters(given));
         EXPECT_NE(joined_reasons(j).find("见于诗文"), std::string::npos)
             << given << ": " << joined_reasons(j);

@@ -21,7 +21,7 @@ constexpr double kMinimumAssociation = 30.0;
 // 白云): its two characters are so common that chance alone puts them side by side often,
 // so a looser measure suffices for a pair the phrase list already calls a word.
 constexpr double kMinimumWordAssociation = 3.0;
-constexpr int kMinimumWordPoemCount = 20;
+constexpr int kMinimumWordPoemCount = 10;
 constexpr int kPhraseWordCount = 3;
 
 }  // namespace

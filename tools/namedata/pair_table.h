@@ -20,7 +20,7 @@ std::u32string pool_characters(const std::string& pool_dir, std::string& error);
 // `poem_contents` are the poems' texts (simplified); `phrase_list` is rime's luna_pinyin table
 // (traditional, converted here). Poem pairs seen less than five times, or not far more often
 // than chance, are left out, unless the phrase list holds the pair as a word and the poems use
-// it often (春风: twenty times and three times what chance gives).
+// it often (春风, 朗月: ten times and three times what chance gives).
 bool build_pair_rows(const std::u32string& pool, const std::vector<std::string>& poem_contents,
                      const std::string& phrase_list, const ChineseConvert& convert, Rows& rows,
                      std::string& error);
