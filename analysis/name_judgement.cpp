@@ -206,9 +206,7 @@ NameJudge::NameJudge(const NameKnowledge& knowledge, const std::string& surname,
     // The surname's characters get entries of their own, apart from ids_: read as a surname
     // (单 shàn) they may sound unlike the same character in a given name (单 dān).
     for (size_t i = 0; i < characters.size(); ++i) {
-        surname_.push_back(static_cast<int>(known_.size()));
-        known_.push_back(make_known(characters[i], &readings[i]));
-        hot_.emplace_back();
+        surname_.push_back(add_character(characters[i], readings[i]));
     }
     note_words_entering_the_name();
     note_surname_sound();
@@ -219,24 +217,24 @@ void NameJudge::note_surname_sound() {
     const size_t length = std::min<size_t>(surname_.size(), 2);
     if (length == 0) return;
     SurnameSound& s = surname_sound_;
-    const Known& first = known_[static_cast<size_t>(surname_[0])];
-    const Known& last = known_[static_cast<size_t>(surname_[length - 1])];
+    const Hot& first = hot_[static_cast<size_t>(surname_[0])];
+    const Hot& last = hot_[static_cast<size_t>(surname_[length - 1])];
     s.read = true;
-    s.one_tone = first.facts.syllable.tone != 0;
-    s.one_initial = !first.facts.syllable.initial.empty();
+    s.one_tone = first.tone != 0;
+    s.one_initial = !known_[static_cast<size_t>(surname_[0])].facts.syllable.initial.empty();
     s.one_final = true;
     for (size_t i = 0; i < length; ++i) {
-        const Known& k = known_[static_cast<size_t>(surname_[i])];
-        s.read = s.read && k.sound >= 0;
-        s.one_tone = s.one_tone && k.facts.syllable.tone == first.facts.syllable.tone;
-        s.one_initial = s.one_initial && k.initial == first.initial;
-        s.one_final = s.one_final && k.final_part == first.final_part;
+        const Hot& h = hot_[static_cast<size_t>(surname_[i])];
+        s.read = s.read && h.sound >= 0;
+        s.one_tone = s.one_tone && h.tone == first.tone;
+        s.one_initial = s.one_initial && h.initial == first.initial;
+        s.one_final = s.one_final && h.final_part == first.final_part;
     }
-    s.tone = first.facts.syllable.tone;
+    s.tone = first.tone;
     s.initial = first.initial;
     s.final_part = first.final_part;
     s.last_sound = last.sound;
-    s.last_tone = last.facts.syllable.tone;
+    s.last_tone = last.tone;
 }
 
 int NameJudge::sound_id(const std::string& toneless) const {
@@ -245,45 +243,47 @@ int NameJudge::sound_id(const std::string& toneless) const {
     return found->second;
 }
 
-NameJudge::Known NameJudge::make_known(const std::string& character,
-                                       const NameSyllable* reading) const {
+int NameJudge::add_character(const std::string& character, const NameSyllable& reading) const {
     Known known;
     known.text = character;
     known.facts = knowledge_.character(character);
-    if (reading != nullptr && !reading->empty()) known.facts.syllable = *reading;
+    if (!reading.empty()) known.facts.syllable = reading;
+    Hot hot;
     const NameSyllable& syllable = known.facts.syllable;
     if (!syllable.empty()) {
         known.words_by_sound = &knowledge_.words_sounding_from(syllable.toneless);
-        known.sound = sound_id(syllable.toneless);
-        known.initial = static_cast<int>(letters_code(syllable.initial));
-        known.final_part = static_cast<int>(letters_code(syllable.final_part));
+        hot.sound = sound_id(syllable.toneless);
+        hot.initial = static_cast<std::int32_t>(letters_code(syllable.initial));
+        hot.final_part = static_cast<std::int32_t>(letters_code(syllable.final_part));
     }
     known.words_by_character = &knowledge_.words_sounding_from("#" + character);
-    known.pair_index = knowledge_.pair_index(NameKnowledge::character_code(character));
-    known.suffix_like = std::find(kSuffixLikeEndings.begin(), kSuffixLikeEndings.end(),
-                                  character) != kSuffixLikeEndings.end();
-    return known;
+    hot.code = NameKnowledge::character_code(character);
+    known.pair_index = knowledge_.pair_index(hot.code);
+    hot.fields = known.facts.fields;
+    hot.tone = static_cast<std::int8_t>(syllable.tone);
+    if (std::find(kSuffixLikeEndings.begin(), kSuffixLikeEndings.end(), character) !=
+        kSuffixLikeEndings.end()) {
+        hot.flags |= kSuffixLike;
+    }
+    if (is_nickname_affix(character) && known.facts.fitness == Fitness::kCareful) {
+        hot.flags |= kDoubledAffix;
+    }
+    known_.push_back(std::move(known));
+    hot_.push_back(hot);
+    return static_cast<int>(known_.size()) - 1;
 }
 
 int NameJudge::id_of(const std::string& character) const {
     const std::uint32_t code = NameKnowledge::character_code(character);
     if (const auto found = ids_.find(code); found != ids_.end()) return found->second;
-    Known known = make_known(character, nullptr);
-    const int id = static_cast<int>(known_.size());
-    known_.push_back(std::move(known));
+    const int id = add_character(character, NameSyllable{});
     ids_.emplace(code, id);
-    Known& k = known_.back();
+    // What the character says by itself and the words it may hold, as a given-name character.
+    const Known& k = known_.back();
+    Hot& hot = hot_.back();
     NameFindings own(nullptr);
     character_findings(k.text, k.facts, options_, own);
-    k.weight = own.total();
-    Hot hot;
-    hot.weight = k.weight;
-    hot.sound = k.sound;
-    hot.initial = k.initial;
-    hot.final_part = k.final_part;
-    hot.code = code;
-    hot.fields = k.facts.fields;
-    hot.tone = static_cast<std::int8_t>(k.facts.syllable.tone);
+    hot.weight = own.total();
     const auto matches = [&](const AvoidWord& word) {
         return (word.sounds.size() == 1 && word.sounds[0] == k.facts.syllable.toneless &&
                 !k.facts.syllable.empty()) ||
@@ -295,15 +295,12 @@ int NameJudge::id_of(const std::string& character) const {
             if (word->characters.size() == 1 && matches(*word)) hot.flags |= kLoneWord;
         }
     }
-    if ((k.sound >= 0 && static_cast<size_t>(k.sound) < ends_after_surname_sound_.size() &&
-         ends_after_surname_sound_[static_cast<size_t>(k.sound)]) ||
+    if ((hot.sound >= 0 && static_cast<size_t>(hot.sound) < ends_after_surname_sound_.size() &&
+         ends_after_surname_sound_[static_cast<size_t>(hot.sound)]) ||
         ends_after_surname_text_.count(k.text) != 0) {
         hot.flags |= kEndsWord;
     }
     if (pair_heads_.count(code) != 0) hot.flags |= kHeadsPair;
-    if (k.suffix_like) hot.flags |= kSuffixLike;
-    if (is_nickname_affix(k.text) && k.facts.fitness == Fitness::kCareful) hot.flags |= kDoubledAffix;
-    hot_.push_back(hot);
     return id;
 }
 
@@ -379,18 +376,21 @@ int NameJudge::assess(const int* given, size_t given_count,
         if (findings.wants_text()) {
             character_findings(k.text, k.facts, options_, findings);
         } else {
-            findings.add_weight(k.weight);
+            findings.add_weight(hot_[static_cast<size_t>(given[i])].weight);
         }
     }
 
     // The full name: surname and given name.
-    std::array<const Known*, 2 + kMaxGiven> name{};
+    std::array<int, 2 + kMaxGiven> name{};
     size_t count = 0;
     for (const int id : surname_) {
-        if (count < 2) name[count++] = &known_[static_cast<size_t>(id)];
+        if (count < 2) name[count++] = id;
     }
     const size_t surname_length = count;
-    for (size_t i = 0; i < given_count; ++i) name[count++] = &known_[static_cast<size_t>(given[i])];
+    for (size_t i = 0; i < given_count; ++i) name[count++] = given[i];
+    const auto known = [&](size_t position) -> const Known& {
+        return known_[static_cast<size_t>(name[position])];
+    };
 
     // Listed words the name forms or sounds like: by toneless syllables from every position,
     // across the surname boundary, as long as the word reaches into the given name.
@@ -403,9 +403,9 @@ int NameJudge::assess(const int* given, size_t given_count,
             bool same_characters = true;
             bool same_sound = by_sound;
             for (size_t k = 0; k < length; ++k) {
-                same_characters = same_characters && name[start + k]->text == word->characters[k];
+                same_characters = same_characters && known(start + k).text == word->characters[k];
                 same_sound = same_sound &&
-                             name[start + k]->facts.syllable.toneless == word->sounds[k];
+                             known(start + k).facts.syllable.toneless == word->sounds[k];
             }
             if (!same_characters && !same_sound) return;
             if (std::find(said.begin(), said.begin() + static_cast<long>(said_count), word) !=
@@ -420,10 +420,10 @@ int NameJudge::assess(const int* given, size_t given_count,
                              findings.wants_text() ? "谐音" + quoted(word->word) : "");
             }
         };
-        if (name[start]->words_by_sound != nullptr) {
-            for (const AvoidWord* word : *name[start]->words_by_sound) check(word, true);
+        if (known(start).words_by_sound != nullptr) {
+            for (const AvoidWord* word : *known(start).words_by_sound) check(word, true);
         }
-        for (const AvoidWord* word : *name[start]->words_by_character) check(word, false);
+        for (const AvoidWord* word : *known(start).words_by_character) check(word, false);
     }
 
     name_findings(name.data(), count, surname_length, given, given_count, findings);
@@ -431,23 +431,28 @@ int NameJudge::assess(const int* given, size_t given_count,
     return std::clamp(kStart + findings.total(), 0, 100);
 }
 
-void NameJudge::name_findings(const Known* const* name, size_t count, size_t surname_length,
+void NameJudge::name_findings(const int* name, size_t count, size_t surname_length,
                               const int* given, size_t given_count,
                               NameFindings& findings) const {
+    const auto known = [&](size_t position) -> const Known& {
+        return known_[static_cast<size_t>(name[position])];
+    };
+    const auto hot = [&](size_t position) -> const Hot& {
+        return hot_[static_cast<size_t>(name[position])];
+    };
     // Sound: tones, initials, finals, a syllable heard twice, a doubled character.
-    const bool all_read =
-        std::none_of(name, name + count, [](const Known* k) { return k->sound < 0; });
+    bool all_read = true;
+    for (size_t i = 0; i < count; ++i) all_read = all_read && hot(i).sound >= 0;
     if (all_read) {
-        const NameSyllable& first = name[0]->facts.syllable;
+        const NameSyllable& first = known(0).facts.syllable;
         if (count >= 3) {
             bool same_tone = first.tone != 0;
             bool same_initial = !first.initial.empty();
             bool same_final = true;
             for (size_t i = 1; i < count; ++i) {
-                const NameSyllable& s = name[i]->facts.syllable;
-                same_tone = same_tone && s.tone == first.tone;
-                same_initial = same_initial && name[i]->initial == name[0]->initial;
-                same_final = same_final && name[i]->final_part == name[0]->final_part;
+                same_tone = same_tone && hot(i).tone == hot(0).tone;
+                same_initial = same_initial && hot(i).initial == hot(0).initial;
+                same_final = same_final && hot(i).final_part == hot(0).final_part;
             }
             if (same_tone) findings.add(kSameTones, count == 3 ? "三字同调" : "四字同调");
             if (same_initial) {
@@ -462,19 +467,18 @@ void NameJudge::name_findings(const Known* const* name, size_t count, size_t sur
         for (size_t i = 0; i + 1 < count; ++i) {
             if (i + 1 < surname_length) continue;  // within the surname is not the name's doing
             if (name[i] == name[i + 1]) continue;  // doubling is judged on its own
-            if (name[i]->sound == name[i + 1]->sound) {
-                const bool same_tone =
-                    name[i]->facts.syllable.tone == name[i + 1]->facts.syllable.tone;
+            if (hot(i).sound == hot(i + 1).sound) {
+                const bool same_tone = hot(i).tone == hot(i + 1).tone;
                 findings.add(same_tone ? kSameSyllableAdjacent : kSimilarSyllableAdjacent,
                              findings.wants_text()
-                                 ? quoted(name[i]->text + name[i + 1]->text) + "同音相连"
+                                 ? quoted(known(i).text + known(i + 1).text) + "同音相连"
                                  : std::string());
             }
         }
     }
     if (!options_.nickname && given_count >= 1) {
         const Known& last = known_[static_cast<size_t>(given[given_count - 1])];
-        if (last.suffix_like) {
+        if ((hot_[static_cast<size_t>(given[given_count - 1])].flags & kSuffixLike) != 0) {
             findings.add(kSuffixEnding, findings.wants_text()
                                             ? quoted(last.text) + "在名末，读如“作家”“学者”一类称谓"
                                             : std::string());
@@ -483,7 +487,7 @@ void NameJudge::name_findings(const Known* const* name, size_t count, size_t sur
     if (options_.nickname && given_count == 2 && given[0] == given[1]) {
         // An affix is spared as an affix only: doubled it is no nickname (李儿儿).
         const Known& doubled = known_[static_cast<size_t>(given[0])];
-        if (is_nickname_affix(doubled.text) && doubled.facts.fitness == Fitness::kCareful) {
+        if ((hot_[static_cast<size_t>(given[0])].flags & kDoubledAffix) != 0) {
             findings.add(kCarefulCharacter,
                          findings.wants_text() ? quoted(doubled.text) + "慎用" : std::string());
         }

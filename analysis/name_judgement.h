@@ -65,27 +65,20 @@ public:
     int best_quality_of(int first, int second) const;
 
 private:
-    // What the judge keeps of a character.
+    // What the judge keeps of a character for the full judgement and its reasons.
     struct Known {
         std::string text;
         NameCharacter facts;
         const std::vector<const AvoidWord*>* words_by_sound = nullptr;
         const std::vector<const AvoidWord*>* words_by_character = nullptr;
-        // The syllable as this judge's number (sounds_), -1 when unread; its initial and
-        // final as numbers of their letters.
-        int sound = -1;
-        int initial = -1;
-        int final_part = -1;
-        int weight = 0;             // what the character's own findings add to the quality
-        bool suffix_like = false;   // ends words that name a person by trade or house (家 者)
-        int pair_index = -1;        // NameKnowledge::pair_index
+        int pair_index = -1;  // NameKnowledge::pair_index
     };
-    // What judging a two-character name reads of each character, kept apart from Known and
-    // small, so that the hundreds of thousands of names of a run read few cache lines.
+    // The numbers judging reads of a character, kept apart from Known and small, so that the
+    // hundreds of thousands of names of a run read few cache lines. One for each Known.
     struct Hot {
-        std::int32_t weight = 0;
-        std::int32_t sound = -1;
-        std::int32_t initial = -1;
+        std::int32_t weight = 0;      // what a given-name character's own findings add
+        std::int32_t sound = -1;      // the toneless syllable as sound_id, -1 when unread
+        std::int32_t initial = -1;    // the initial and the final as letters_code numbers
         std::int32_t final_part = -1;
         std::uint32_t code = 0;  // NameKnowledge::character_code
         std::uint16_t fields = 0;
@@ -95,13 +88,16 @@ private:
     static constexpr std::uint8_t kLoneWord = 1;      // a listed word of this one character
     static constexpr std::uint8_t kEndsWord = 2;      // may end a word begun in the surname
     static constexpr std::uint8_t kHeadsPair = 4;     // may open a listed pair (by text)
-    static constexpr std::uint8_t kSuffixLike = 8;    // see Known::suffix_like
+    // Ends words that name a person by trade or house (作家, 学者).
+    static constexpr std::uint8_t kSuffixLike = 8;
     static constexpr std::uint8_t kDoubledAffix = 16;  // an affix, careful when doubled
-    Known make_known(const std::string& character, const NameSyllable* reading) const;
+    // A new entry for a character read as `reading` (or as names read it when empty): its
+    // Known and its Hot, the weight and word flags left for id_of. Returns its id.
+    int add_character(const std::string& character, const NameSyllable& reading) const;
     int assess(const int* ids, size_t count, std::vector<std::string>* reasons) const;
-    // The findings of the whole name but its characters and listed words: its sounds, a
-    // doubled character and how the two given characters stand together.
-    void name_findings(const Known* const* name, size_t count, size_t surname_length,
+    // The findings of the whole name (ids, surname first) but its characters and listed
+    // words: its sounds, a doubled character and how the two given characters stand together.
+    void name_findings(const int* name, size_t count, size_t surname_length,
                        const int* given, size_t given_count, NameFindings& findings) const;
     // The quality of a two-character given name when no listed word can be in it.
     int quick_quality(int first, int second) const;
