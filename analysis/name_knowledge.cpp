@@ -101,7 +101,6 @@ std::uint16_t NameKnowledge::meaning_fields(const std::string& radical,
 void NameKnowledge::load(NameDatabase& db) {
     db_ = &db;
     characters_.clear();
-    pairs_.clear();
     pair_index_.clear();
     indexed_pairs_.clear();
     words_.clear();
@@ -125,7 +124,6 @@ void NameKnowledge::load(NameDatabase& db) {
          !rows.is_none() && !rows.column_text(0).empty(); rows.next_row()) {
         const std::vector<std::string> pair = utf8_characters(column(rows, 0));
         if (pair.size() != 2) continue;
-        pairs_[pair_key(pair[0], pair[1])] = rows.column_int(1);
         int index[2];
         for (int k = 0; k < 2; ++k) {
             index[k] = pair_index_.emplace(character_code(pair[k]), static_cast<int>(pair_index_.size()))
@@ -183,11 +181,6 @@ std::vector<NameSyllable> NameKnowledge::surname_reading(const std::string& surn
         syllables.push_back(parse_syllable(gbk_to_utf8(syllable)));
     }
     return syllables;
-}
-
-int NameKnowledge::pair_count(const std::string& first, const std::string& second) const {
-    const auto found = pairs_.find(pair_key(first, second));
-    return found == pairs_.end() ? 0 : found->second;
 }
 
 const std::vector<const AvoidWord*>& NameKnowledge::words_sounding_from(

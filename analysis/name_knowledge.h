@@ -54,17 +54,13 @@ public:
     // from the character table (a query each time: callers keep what they need) and
     // Fitness::kUnlisted.
     NameCharacter character(const std::string& utf8) const;
-    // How strongly the poems and the phrase list attest the two characters in this order.
-    int pair_count(const std::string& first, const std::string& second) const;
-    // Every attested pair: the key of pair_key(first, second) and its count.
-    const std::unordered_map<std::uint64_t, int>& pairs() const { return pairs_; }
-    // A character (UTF-8) as a number, and two as the key of pairs().
+    // A character (UTF-8) as a number, and two as one key (the judge's table of listed words).
     static std::uint32_t character_code(const std::string& character);
     static std::uint64_t pair_key(const std::string& first, const std::string& second) {
         return (static_cast<std::uint64_t>(character_code(first)) << 32) | character_code(second);
     }
-    // Every attested pair by the numbers pair_index gives its characters, for tables that
-    // want no hashing.
+    // Every pair the poems and the phrase list attest, with how strongly, by the numbers
+    // pair_index gives its characters: for tables that want no hashing.
     struct IndexedPair {
         int first;
         int second;
@@ -90,7 +86,6 @@ public:
 private:
     NameDatabase* db_ = nullptr;
     std::unordered_map<std::string, NameCharacter> characters_;
-    std::unordered_map<std::uint64_t, int> pairs_;  // by the two characters' UTF-8 bytes
     std::unordered_map<std::uint32_t, int> pair_index_;
     std::vector<IndexedPair> indexed_pairs_;
     std::vector<AvoidWord> words_;
