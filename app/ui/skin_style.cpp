@@ -37,6 +37,23 @@ public:
     QString key() const override { return QStringLiteral("langyue-quit"); }
 };
 
+// Readies the painter for an indicator's outline: saved, smooth, the edge as pen (the mark's
+// colour under the mouse, half strength when disabled) and the skin's base as fill. Returns
+// the colour of the mark; the caller restores the painter.
+QColor begin_indicator(QPainter* painter, QStyle::State state) {
+    const SkinLook& look = current_look();
+    const bool enabled = state & QStyle::State_Enabled;
+    const bool hovered = enabled && (state & QStyle::State_MouseOver);
+    const QColor edge = !enabled ? faded(look.indicator_edge())
+                        : hovered ? look.indicator_mark()
+                                  : look.indicator_edge();
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(QPen(edge, 1.2));
+    painter->setBrush(look.base);
+    return enabled ? look.indicator_mark() : faded(look.indicator_mark());
+}
+
 }  // namespace
 
 SkinStyle::SkinStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
@@ -52,23 +69,13 @@ void SkinStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opti
 }
 
 void SkinStyle::draw_check_box(const QStyleOption* option, QPainter* painter) const {
-    const SkinLook& look = current_look();
-    const bool enabled = option->state & State_Enabled;
-    const bool hovered = enabled && (option->state & State_MouseOver);
-    const QColor edge = !enabled ? faded(look.indicator_edge())
-                        : hovered ? look.indicator_mark()
-                                  : look.indicator_edge();
-    const QColor mark = enabled ? look.indicator_mark() : faded(look.indicator_mark());
     // A square box centred in the room the widget gives it.
     const int side = std::min(option->rect.width(), option->rect.height()) - 1;
     const QRectF box(option->rect.x() + (option->rect.width() - side) / 2.0 + 0.5,
                      option->rect.y() + (option->rect.height() - side) / 2.0 + 0.5, side - 1,
                      side - 1);
 
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing);
-    painter->setPen(QPen(edge, 1.2));
-    painter->setBrush(look.base);
+    const QColor mark = begin_indicator(painter, option->state);
     painter->drawRoundedRect(box, 2, 2);
     const qreal w = box.width();
     const qreal h = box.height();
@@ -89,21 +96,11 @@ void SkinStyle::draw_check_box(const QStyleOption* option, QPainter* painter) co
 }
 
 void SkinStyle::draw_radio_button(const QStyleOption* option, QPainter* painter) const {
-    const SkinLook& look = current_look();
-    const bool enabled = option->state & State_Enabled;
-    const bool hovered = enabled && (option->state & State_MouseOver);
-    const QColor edge = !enabled ? faded(look.indicator_edge())
-                        : hovered ? look.indicator_mark()
-                                  : look.indicator_edge();
-    const QColor mark = enabled ? look.indicator_mark() : faded(look.indicator_mark());
     const qreal side = std::min(option->rect.width(), option->rect.height()) - 2;
     const QPointF centre = QRectF(option->rect).center();
     const qreal radius = side / 2.0;
 
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing);
-    painter->setPen(QPen(edge, 1.2));
-    painter->setBrush(look.base);
+    const QColor mark = begin_indicator(painter, option->state);
     painter->drawEllipse(centre, radius, radius);
     if (option->state & State_On) {
         painter->setPen(Qt::NoPen);
