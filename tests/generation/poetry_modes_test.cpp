@@ -117,32 +117,30 @@ protected:
     }
 };
 
-// A box without one usable character says why and lists nothing.
-TEST_F(CharacterModes, CombinationWithoutUsableCharactersSaysWhy) {
-    for (const char* typed : {"", "abc 123", "，。！"}) {
+// A box that makes no name says why and lists nothing: without one usable character, or with
+// only the surname's own.
+TEST_F(CharacterModes, CombinationThatMakesNoNameSaysWhy) {
+    const struct {
+        const char* typed;
+        std::string message;
+    } cases[] = {
+        {"", no_combination_characters_message()},
+        {"abc 123", no_combination_characters_message()},
+        {"，。！", no_combination_characters_message()},
+        {"李", no_names_from_characters_message()},
+        {"李李 李", no_names_from_characters_message()},
+    };
+    for (const auto& c : cases) {
         GenerationInputs inputs = inputs_for(GenerationMode::kCombination, "李", "男", 2);
-        inputs.combination_text = gbk(typed);
+        inputs.combination_text = gbk(c.typed);
         RecordingSink sink;
         test::run_to_end(inputs, sink);
-        EXPECT_TRUE(sink.rows(ResultList::kCombination).empty()) << typed;
-        ASSERT_EQ(sink.messages().size(), 1u) << typed;
-        EXPECT_EQ(sink.messages()[0].text, no_combination_characters_message());
+        EXPECT_TRUE(sink.rows(ResultList::kCombination).empty()) << c.typed;
+        ASSERT_EQ(sink.messages().size(), 1u) << c.typed;
+        EXPECT_EQ(sink.messages()[0].text, c.message) << c.typed;
     }
     EXPECT_EQ(gbk_to_utf8(no_combination_characters_message()).rfind("组合框中没有可用的汉字", 0),
               0u);
-}
-
-// Characters that make no name (only the surname's) say so rather than leave an empty list.
-TEST_F(CharacterModes, CombinationOfOnlyTheSurnamesCharactersSaysWhy) {
-    for (const char* typed : {"李", "李李 李"}) {
-        GenerationInputs inputs = inputs_for(GenerationMode::kCombination, "李", "男", 2);
-        inputs.combination_text = gbk(typed);
-        RecordingSink sink;
-        test::run_to_end(inputs, sink);
-        EXPECT_TRUE(sink.rows(ResultList::kCombination).empty()) << typed;
-        ASSERT_EQ(sink.messages().size(), 1u) << typed;
-        EXPECT_EQ(sink.messages()[0].text, no_names_from_characters_message());
-    }
 }
 
 TEST_F(CharacterModes, CombinationOfTheDefaultTextListsFourHundredNamesWithoutTheSurname) {
