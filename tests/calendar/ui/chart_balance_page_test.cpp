@@ -10,25 +10,13 @@
 #include "app/ui/main_window.h"
 #include "calendar/ui/element_bar_chart.h"
 #include "generation/ui/generation_controller.h"
+#include "tests/calendar/ui/naming_date.h"
 
 namespace langyue {
 
 class ChartBalancePageTest : public QObject {
     Q_OBJECT
 
-    static void set_naming_date(MainWindow& window, const QStringList& texts) {
-        const char* names[] = {"组合框_年份", "组合框_月份", "组合框_日子", "组合框_时间"};
-        const int ranges[][2] = {{1970, 2030}, {1, 12}, {1, 31}, {0, 23}};
-        for (int i = 0; i < 4; ++i) {
-            auto* list = window.control<QComboBox>(QString::fromUtf8(names[i]));
-            QVERIFY(list != nullptr);
-            if (list->count() == 0) {
-                for (int n = ranges[i][0]; n <= ranges[i][1]; ++n)
-                    list->addItem(QString::number(n));
-            }
-            list->setCurrentText(texts[i]);
-        }
-    }
     static QString text_of(MainWindow& window, const char* name) {
         return window.control<QPlainTextEdit>(QString::fromUtf8(name))->toPlainText();
     }
@@ -36,7 +24,7 @@ class ChartBalancePageTest : public QObject {
 private slots:
     void queryFillsTheSectionAndTheBars() {
         MainWindow window;
-        set_naming_date(window, {"2013", "2", "10", "12"});
+        test::set_naming_date(window, {"2013", "2", "10", "12"});
         window.show_birth_chart();
         const QString section = text_of(window, "编辑框_喜用神");
         QVERIFY(section.startsWith(QStringLiteral("【日主旺衰与喜用神】\n子时换日：23时")));
@@ -65,7 +53,7 @@ private slots:
 
     void hourChoicesRechartAtOnce() {
         MainWindow window;
-        set_naming_date(window, {"2013", "1", "1", "23"});
+        test::set_naming_date(window, {"2013", "1", "1", "23"});
         window.show_birth_chart();
         auto line = [&](int i) { return text_of(window, "编辑框_八字信息").split('\n').value(i); };
         QCOMPARE(line(4), QStringLiteral("八字四柱：壬辰年  壬子月  戊辰日  壬子时"));
@@ -85,7 +73,7 @@ private slots:
     void superLuckyButtonSetsTheElementBoxesFromTheBirthDate() {
         MainWindow window;
         GenerationController& controller = generation_controller(&window);
-        set_naming_date(window, {"2013", "2", "10", "12"});
+        test::set_naming_date(window, {"2013", "2", "10", "12"});
         auto box = [&](const char* name) {
             return window.control<QCheckBox>(QString::fromUtf8(name));
         };
@@ -107,7 +95,7 @@ private slots:
         QVERIFY(!box("选择框_金3")->isChecked());
 
         // A date the calendar cannot chart leaves the boxes as they are.
-        set_naming_date(window, {"2013", "2", "30", "12"});
+        test::set_naming_date(window, {"2013", "2", "30", "12"});
         QVERIFY(!controller.set_boxes_from_birth_chart());
         QVERIFY(box("选择框_金2")->isChecked());
     }

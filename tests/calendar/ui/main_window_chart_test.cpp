@@ -12,6 +12,7 @@
 #include "app/ui/skins.h"
 #include "calendar/ui/element_bar_chart.h"
 #include "common/ui/control_names.h"
+#include "tests/calendar/ui/naming_date.h"
 
 namespace langyue {
 
@@ -20,21 +21,6 @@ class MainWindowChartTest : public QObject {
 
     // The mode page's date lists are filled by the date-list step of start-up; the test fills them
     // itself.
-    static void set_naming_date(MainWindow& window, const QStringList& texts) {
-        const char* names[] = {controls::kYearCombo, controls::kMonthCombo, controls::kDayCombo,
-                               controls::kHourCombo};
-        const int ranges[][2] = {{1970, 2030}, {1, 12}, {1, 31}, {0, 23}};
-        for (int i = 0; i < 4; ++i) {
-            auto* list = window.control<QComboBox>(QString::fromUtf8(names[i]));
-            QVERIFY(list != nullptr);
-            if (list->count() == 0) {
-                for (int n = ranges[i][0]; n <= ranges[i][1]; ++n)
-                    list->addItem(QString::number(n));
-            }
-            list->setCurrentText(texts[i]);
-            QCOMPARE(list->currentText(), texts[i]);
-        }
-    }
 
     static QStringList chart_lines(MainWindow& window) {
         return window.control<QPlainTextEdit>(controls::kChartText)->toPlainText().split('\n');
@@ -43,14 +29,14 @@ class MainWindowChartTest : public QObject {
 private slots:
     void stepFiveChartsTheStartDateAndQueryAnswers() {
         MainWindow window;
-        set_naming_date(window, {"2017", "1", "1", "0"});
+        test::set_naming_date(window, {"2017", "1", "1", "0"});
         window.show_birth_chart();
         QStringList lines = chart_lines(window);
         QCOMPARE(lines.value(0), QStringLiteral("公历日期：2017年1月1日0时"));
         QCOMPARE(lines.value(2), QStringLiteral("农历日期：丙申年    腊月  初四日  壬子时"));
         QCOMPARE(lines.value(4), QStringLiteral("八字四柱：丙申年  庚子月  戊子日  壬子时"));
 
-        set_naming_date(window, {"2013", "2", "10", "12"});
+        test::set_naming_date(window, {"2013", "2", "10", "12"});
         QTest::mouseClick(window.control<QPushButton>(controls::kChartQueryButton), Qt::LeftButton);
         lines = chart_lines(window);
         QCOMPARE(lines.value(4), QStringLiteral("八字四柱：癸巳年  甲寅月  丁未日  丙午时"));
@@ -88,7 +74,7 @@ private slots:
 
     void toolbarPreparesThePage() {
         MainWindow window;
-        set_naming_date(window, {"2018", "3", "4", "22"});
+        test::set_naming_date(window, {"2018", "3", "4", "22"});
         window.control<QComboBox>(controls::kChartYearCombo)->setCurrentText("2020");
         window.dispatch_toolbar_command(2);
         QCOMPARE(window.pages()->currentIndex(), int(kChartPage));
