@@ -25,6 +25,9 @@ namespace langyue::test {
 
 std::string fixture_program_dir() { return LANGYUE_FIXTURE_DIR; }
 std::string real_database_file() { return LANGYUE_REAL_DB; }
+std::string real_program_dir() {
+    return fs::path(real_database_file()).parent_path().parent_path().string();
+}
 std::string source_dir() { return LANGYUE_SOURCE_DIR; }
 
 ScratchProgramDir::ScratchProgramDir(bool with_database) {

@@ -10,6 +10,8 @@ namespace langyue::test {
 std::string fixture_program_dir();
 // The real database file the build makes (build/data/namedata.db).
 std::string real_database_file();
+// The program folder that holds it in data/ (build/): what load_name_database is given.
+std::string real_program_dir();
 // The source tree's root.
 std::string source_dir();
 

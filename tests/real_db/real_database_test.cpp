@@ -319,10 +319,8 @@ TEST(RealDatabaseLoadTest, ProgramLoadsTheFile) {
         messages.push_back(gbk_to_utf8(message.text));
         return MessageAnswer::kOk;
     });
-    const std::string program_dir =
-        fs::path(test::real_database_file()).parent_path().parent_path().string();
     NameDatabase database;
-    EXPECT_TRUE(load_name_database(database, program_dir));
+    EXPECT_TRUE(load_name_database(database, test::real_program_dir()));
     set_message_handler(previous);
     EXPECT_TRUE(messages.empty()) << messages.front();
 

@@ -18,7 +18,6 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
-#include <filesystem>
 
 #include "app/ui/main_window.h"
 #include "common/messages.h"
@@ -76,9 +75,7 @@ private:
 
 private slots:
     void initTestCase() {
-        const std::string build_dir =
-            std::filesystem::path(test::real_database_file()).parent_path().parent_path();
-        QVERIFY(load_name_database(name_database(), build_dir));
+        QVERIFY(load_name_database(name_database(), test::real_program_dir()));
         QVERIFY(QDir().mkpath(program_dir_.path() + QStringLiteral("/data")));
         set_program_directory(program_dir_.path().toStdString());
         set_message_handler([this](const Message& message) {
