@@ -57,6 +57,11 @@ constexpr int kOtherSexCharacter = -14;
 constexpr int kFormsWord = -60;
 constexpr int kSoundsLikeWord = -50;
 constexpr int kDoubled = -30;
+// A nickname that doubles a character the poems or the phrase list double (依依, 青青, 乐乐)
+// sounds like a nickname; one that doubles any other (尚尚, 函函, 承承) sounds made up, and
+// falls below 可用 even with a well-liked character.
+constexpr int kAttestedDouble = 8;
+constexpr int kUnattestedDouble = -20;
 // A name ending in a character that ends words naming a person by trade, school or house
 // (作家, 学者, 王氏): 李杰家 reads as "the family of 李杰".
 constexpr int kSuffixEnding = -12;
@@ -301,6 +306,10 @@ int NameJudge::id_of(const std::string& character) const {
         hot.flags |= kEndsWord;
     }
     if (pair_heads_.count(code) != 0) hot.flags |= kHeadsPair;
+    if ((options_.sex == GenderLean::kMale && k.facts.gender == GenderLean::kFemale) ||
+        (options_.sex == GenderLean::kFemale && k.facts.gender == GenderLean::kMale)) {
+        hot.flags |= kOtherSex;
+    }
     return id;
 }
 
@@ -484,12 +493,26 @@ void NameJudge::name_findings(const int* name, size_t count, size_t surname_leng
                                             : std::string());
         }
     }
+    if (given_count == 2 && given[0] == given[1] &&
+        (hot_[static_cast<size_t>(given[0])].flags & kOtherSex) != 0) {
+        // A doubled character is the whole given name: its lean is the name's, with nothing
+        // beside it to soften it (宛宛 for a boy), so it weighs as two such characters would.
+        findings.add_weight(kOtherSexCharacter);
+    }
     if (options_.nickname && given_count == 2 && given[0] == given[1]) {
         // An affix is spared as an affix only: doubled it is no nickname (李儿儿).
         const Known& doubled = known_[static_cast<size_t>(given[0])];
         if ((hot_[static_cast<size_t>(given[0])].flags & kDoubledAffix) != 0) {
             findings.add(kCarefulCharacter,
                          findings.wants_text() ? quoted(doubled.text) + "慎用" : std::string());
+        } else if (attested_double(given[0])) {
+            findings.add(kAttestedDouble, findings.wants_text()
+                                              ? quoted(doubled.text + doubled.text) + "是常见叠词"
+                                              : std::string());
+        } else {
+            findings.add(kUnattestedDouble, findings.wants_text()
+                                                ? quoted(doubled.text + doubled.text) + "不是常见叠词"
+                                                : std::string());
         }
     }
     if (!options_.nickname && given_count == 2 && given[0] == given[1]) {
@@ -533,7 +556,8 @@ int NameJudge::best_quality_of(int first, int second) const {
     // what the poems add.
     const int own = hot_[static_cast<size_t>(first)].weight +
                     (first == second ? 0 : hot_[static_cast<size_t>(second)].weight);
-    static_assert(kPoemPair >= kAttestedReversed && kPoemPair >= kSharedField);
+    static_assert(kPoemPair >= kAttestedReversed && kPoemPair >= kSharedField &&
+                  kPoemPair >= kAttestedDouble);
     return std::clamp(kStart + own + kPoemPair, 0, 100);
 }
 
@@ -544,6 +568,7 @@ int NameJudge::quick_quality(int first, int second) const {
     const Hot& b = hot_[static_cast<size_t>(second)];
     const bool doubled = first == second;
     int total = a.weight + (doubled ? 0 : b.weight);
+    if (doubled && (a.flags & kOtherSex) != 0) total += kOtherSexCharacter;
     const SurnameSound& s = surname_sound_;
     if (s.read && a.sound >= 0 && b.sound >= 0) {
         if (s.one_tone && a.tone == s.tone && b.tone == s.tone) total += kSameTones;
@@ -559,7 +584,11 @@ int NameJudge::quick_quality(int first, int second) const {
         }
     }
     if (options_.nickname) {
-        if (doubled && (a.flags & kDoubledAffix) != 0) total += kCarefulCharacter;
+        if (doubled && (a.flags & kDoubledAffix) != 0) {
+            total += kCarefulCharacter;
+        } else if (doubled) {
+            total += attested_double(first) ? kAttestedDouble : kUnattestedDouble;
+        }
     } else {
         if ((b.flags & kSuffixLike) != 0) total += kSuffixEnding;
         total += doubled ? kDoubled : pair_weight(pair_relation(first, second));
@@ -599,6 +628,12 @@ int NameJudge::pair_relation(int first, int second) const {
     if ((hot_[a].fields & hot_[b].fields) != 0) return kPairSharesField;
     if (attested_[b * pair_stride_ + a] == kPairInPoems) return kPairReversedInPoems;
     return kPairUnrelated;
+}
+
+bool NameJudge::attested_double(int id) const {
+    if (known_.size() != prepared_for_) prepare_pairs();
+    const auto a = static_cast<size_t>(id);
+    return attested_[a * pair_stride_ + a] != 0;
 }
 
 NameJudgement NameJudge::judge(const std::vector<std::string>& given) const {

@@ -91,6 +91,7 @@ private:
     // Ends words that name a person by trade or house (作家, 学者).
     static constexpr std::uint8_t kSuffixLike = 8;
     static constexpr std::uint8_t kDoubledAffix = 16;  // an affix, careful when doubled
+    static constexpr std::uint8_t kOtherSex = 32;      // leans to the other sex than the baby's
     // A new entry for a character read as `reading` (or as names read it when empty): its
     // Known and its Hot, the weight and word flags left for id_of. Returns its id.
     int add_character(const std::string& character, const NameSyllable& reading) const;
@@ -111,6 +112,8 @@ private:
     // How two given characters stand together (one of the pair findings), from a table of
     // ids that holds what the poems and the phrase list attest.
     int pair_relation(int first, int second) const;
+    // Whether the poems or the phrase list double the character (依依), from the same table.
+    bool attested_double(int id) const;
     // Fills that table for every known character, again whenever characters were added.
     void prepare_pairs() const;
 

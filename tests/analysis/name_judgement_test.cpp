@@ -62,15 +62,32 @@ TEST_F(NameJudgementTest, EachRuleGivesItsVerdictAndReason) {
 TEST_F(NameJudgementTest, NicknamesMayUseTheirAffixesButNoOtherCarefulCharacter) {
     EXPECT_GE(judge("张", "小浩", GenderLean::kNeutral, true).quality, 60);
     EXPECT_LT(judge("张", "小浩", GenderLean::kNeutral, false).quality, 60);
-    EXPECT_EQ(judge("张", "巷巷", GenderLean::kNeutral, true).verdict, NameVerdict::kCareful);
+    EXPECT_LT(judge("张", "巷巷", GenderLean::kNeutral, true).quality, 60);
     EXPECT_LT(judge("张", "小小", GenderLean::kNeutral, true).quality, 60);
     EXPECT_EQ(judge("张", "战", GenderLean::kNeutral, true).verdict, NameVerdict::kUnfit);
 }
 
-TEST_F(NameJudgementTest, NicknamesMayDoubleACharacter) {
-    const NameJudgement j = judge("张", "浩浩", GenderLean::kMale, true);
-    EXPECT_EQ(j.verdict, NameVerdict::kUsable) << joined_reasons(j);
-    EXPECT_TRUE(j.reasons.empty()) << joined_reasons(j);
+// A nickname may double a character the poems or the phrase list double (明明); doubling one
+// they never double (浩浩 in the fixture) sounds made up. A given name's doubling stays careful
+// either way, and a doubled character leaning to the other sex is the other sex's nickname.
+TEST_F(NameJudgementTest, NicknamesMayDoubleACharacterThatIsCommonlyDoubled) {
+    const NameJudgement attested = judge("张", "明明", GenderLean::kMale, true);
+    EXPECT_GE(attested.quality, 60);
+    EXPECT_NE(std::find(attested.reasons.begin(), attested.reasons.end(), "“明明”是常见叠词"),
+              attested.reasons.end())
+        << joined_reasons(attested);
+    EXPECT_EQ(judge("张", "明明", GenderLean::kMale, false).verdict, NameVerdict::kCareful);
+
+    const NameJudgement made_up = judge("张", "浩浩", GenderLean::kMale, true);
+    EXPECT_EQ(made_up.verdict, NameVerdict::kCareful) << joined_reasons(made_up);
+    EXPECT_EQ(joined_reasons(made_up), "“浩浩”不是常见叠词");
+    test::exec_sql("insert into LM_字对 values ('浩浩', 3), ('婷婷', 3)");
+    knowledge_ = shared_name_knowledge(name_database());
+    EXPECT_GE(judge("张", "浩浩", GenderLean::kMale, true).quality, 60);
+    // A doubled character is the whole name: one that leans to the other sex makes it the
+    // other sex's nickname.
+    EXPECT_GE(judge("张", "婷婷", GenderLean::kFemale, true).quality, 60);
+    EXPECT_LT(judge("张", "婷婷", GenderLean::kMale, true).quality, 60);
 }
 
 TEST_F(NameJudgementTest, QualityAloneEqualsTheFullJudgement) {

@@ -14,7 +14,7 @@
 // reviewed name lists come in several files each (name_characters_*.tsv for LM_名字用字,
 // name_avoid_words_*.tsv for LM_忌讳词语), all read from the first folder holding any. With
 // --poems, --phrases and --pools (resources/pools), LM_字对 is made from the poems and the
-// phrase list over the pool characters.
+// phrase list over the pool characters, with the reviewed nickname_doubles.tsv of --data.
 //
 // Every text must have a GBK form, since the program reads everything as GBK: a text without
 // one stops the build with a message naming the table, row and column. The file is written
@@ -89,7 +89,13 @@ bool generate(const Options& options, Generated& generated, std::string& error) 
         if (pool.empty()) return false;
         std::vector<std::string> contents;
         for (const auto& poem : generated["LM_全唐诗"]) contents.push_back(poem.at(3));
-        if (!namedata::build_pair_rows(pool, contents, options.phrases, convert,
+        std::vector<std::string> header;
+        std::vector<std::vector<std::string>> doubles;
+        if (!options.data.empty() &&
+            !namedata::read_tsv(options.data + "/nickname_doubles.tsv", header, doubles, error)) {
+            return false;
+        }
+        if (!namedata::build_pair_rows(pool, contents, options.phrases, convert, doubles,
                                        generated["LM_字对"], error)) {
             return false;
         }

@@ -50,8 +50,8 @@ std::u32string pool_characters(const std::string& pool_dir, std::string& error) 
 }
 
 bool build_pair_rows(const std::u32string& pool, const std::vector<std::string>& poem_contents,
-                     const std::string& phrase_list, const ChineseConvert& convert, Rows& rows,
-                     std::string& error) {
+                     const std::string& phrase_list, const ChineseConvert& convert,
+                     const Rows& nickname_doubles, Rows& rows, std::string& error) {
     const std::unordered_set<char32_t> in_pool(pool.begin(), pool.end());
     std::map<std::u32string, int> poem_counts;
     std::unordered_map<char32_t, long> character_counts;
@@ -62,8 +62,7 @@ bool build_pair_rows(const std::u32string& pool, const std::vector<std::string>&
             if (!is_ideograph(text[i])) continue;
             ++character_counts[text[i]];
             ++total;
-            if (i + 1 < text.size() && in_pool.count(text[i]) && in_pool.count(text[i + 1]) &&
-                text[i] != text[i + 1]) {
+            if (i + 1 < text.size() && in_pool.count(text[i]) && in_pool.count(text[i + 1])) {
                 ++poem_counts[text.substr(i, 2)];
             }
         }
@@ -107,7 +106,7 @@ bool build_pair_rows(const std::u32string& pool, const std::vector<std::string>&
     while (std::getline(simplified, line)) {
         const std::u32string pair = to_u32(line);
         if (pair.size() != 2 || !in_pool.count(pair[0]) || !in_pool.count(pair[1]) ||
-            pair[0] == pair[1] || !seen.insert(line).second) {
+            !seen.insert(line).second) {
             continue;
         }
         const auto poem = counts.find(pair);  // the poem count, when it passed
@@ -117,6 +116,20 @@ bool build_pair_rows(const std::u32string& pool, const std::vector<std::string>&
             if (raw != poem_counts.end() && used_as_word(pair, raw->second)) in_poems = raw->second;
         }
         counts[pair] = in_poems + kPhraseWordCount;
+    }
+    for (const std::vector<std::string>& row : nickname_doubles) {
+        const std::u32string pair = row.empty() ? std::u32string() : to_u32(row[0]);
+        if (row.size() < 2 || pair.size() != 2 || pair[0] != pair[1] ||
+            (row[1] != "宜" && row[1] != "忌")) {
+            error = "nickname_doubles.tsv: not a doubled character with 宜 or 忌: " +
+                    (row.empty() ? std::string() : row[0]);
+            return false;
+        }
+        if (row[1] == "忌") {
+            counts.erase(pair);
+        } else if (!counts.count(pair)) {
+            counts[pair] = kPhraseWordCount;
+        }
     }
     for (const auto& [pair, count] : counts) rows.push_back({to_utf8(pair), std::to_string(count)});
     return true;
