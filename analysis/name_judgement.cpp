@@ -210,7 +210,8 @@ NameJudge::NameJudge(const NameKnowledge& knowledge, const std::string& surname,
     const std::vector<NameSyllable> readings = surname_syllables(knowledge_, characters);
     // The surname's characters get entries of their own, apart from ids_: read as a surname
     // (单 shàn) they may sound unlike the same character in a given name (单 dān).
-    for (size_t i = 0; i < characters.size(); ++i) {
+    // The judged name holds at most two surname characters (see assess).
+    for (size_t i = 0; i < characters.size() && i < 2; ++i) {
         surname_.push_back(add_character(characters[i], readings[i]));
     }
     note_words_entering_the_name();
@@ -263,7 +264,6 @@ int NameJudge::add_character(const std::string& character, const NameSyllable& r
     }
     known.words_by_character = &knowledge_.words_sounding_from("#" + character);
     hot.code = NameKnowledge::character_code(character);
-    known.pair_index = knowledge_.pair_index(hot.code);
     hot.fields = known.facts.fields;
     hot.tone = static_cast<std::int8_t>(syllable.tone);
     if (std::find(kSuffixLikeEndings.begin(), kSuffixLikeEndings.end(), character) !=
@@ -306,6 +306,13 @@ int NameJudge::id_of(const std::string& character) const {
         hot.flags |= kEndsWord;
     }
     if (pair_heads_.count(code) != 0) hot.flags |= kHeadsPair;
+    // A place in the table of attested pairs, for a character some pair holds; past the
+    // table's bound (only a hostile database or input gets there) it counts as in no pair.
+    const int pair_index = knowledge_.pair_index(code);
+    if (pair_index >= 0 && slot_pair_index_.size() < kMaxPairSlots) {
+        hot.slot = static_cast<std::int16_t>(slot_pair_index_.size());
+        slot_pair_index_.push_back(pair_index);
+    }
     if ((options_.sex == GenderLean::kMale && k.facts.gender == GenderLean::kFemale) ||
         (options_.sex == GenderLean::kFemale && k.facts.gender == GenderLean::kMale)) {
         hot.flags |= kOtherSex;
@@ -597,44 +604,46 @@ int NameJudge::quick_quality(int first, int second) const {
 }
 
 void NameJudge::prepare_pairs() const {
-    if (known_.size() > pair_stride_) {
+    const size_t slots = slot_pair_index_.size();
+    if (slots > pair_stride_) {
         // Room for a few characters more, so that a few later look-ups do not remake it.
-        pair_stride_ = known_.size() + 16;
+        pair_stride_ = std::min(slots + 16, kMaxPairSlots);
         attested_.assign(pair_stride_ * pair_stride_, 0);
     }
-    prepared_for_ = known_.size();
-    // The given-name entries by the knowledge's numbers (the surname's own entries hold no
-    // given-name character).
-    std::vector<int> id_of_index(knowledge_.pair_characters(), -1);
-    for (size_t id = surname_.size(); id < known_.size(); ++id) {
-        if (known_[id].pair_index >= 0) id_of_index[static_cast<size_t>(known_[id].pair_index)] = static_cast<int>(id);
+    prepared_for_ = slots;
+    std::vector<int> slot_of_index(knowledge_.pair_characters(), -1);
+    for (size_t slot = 0; slot < slots; ++slot) {
+        slot_of_index[static_cast<size_t>(slot_pair_index_[slot])] = static_cast<int>(slot);
     }
     for (const NameKnowledge::IndexedPair& pair : knowledge_.indexed_pairs()) {
-        const int first = id_of_index[static_cast<size_t>(pair.first)];
-        const int second = id_of_index[static_cast<size_t>(pair.second)];
+        const int first = slot_of_index[static_cast<size_t>(pair.first)];
+        const int second = slot_of_index[static_cast<size_t>(pair.second)];
         if (first < 0 || second < 0) continue;
         attested_[static_cast<size_t>(first) * pair_stride_ + static_cast<size_t>(second)] =
             pair.count >= kPoemCount ? kPairInPoems : pair.count >= kPhraseWordCount ? kPairIsWord : 0;
     }
 }
 
+std::int8_t NameJudge::attestation(int first, int second) const {
+    const int a = hot_[static_cast<size_t>(first)].slot;
+    const int b = hot_[static_cast<size_t>(second)].slot;
+    if (a < 0 || b < 0) return 0;
+    if (slot_pair_index_.size() != prepared_for_) prepare_pairs();
+    return attested_[static_cast<size_t>(a) * pair_stride_ + static_cast<size_t>(b)];
+}
+
 int NameJudge::pair_relation(int first, int second) const {
-    if (known_.size() != prepared_for_) prepare_pairs();
-    const auto a = static_cast<size_t>(first);
-    const auto b = static_cast<size_t>(second);
-    const std::int8_t attested = attested_[a * pair_stride_ + b];
+    const std::int8_t attested = attestation(first, second);
     if (attested == kPairInPoems) return kPairInPoems;
     if (attested == kPairIsWord) return kPairIsWord;
-    if ((hot_[a].fields & hot_[b].fields) != 0) return kPairSharesField;
-    if (attested_[b * pair_stride_ + a] == kPairInPoems) return kPairReversedInPoems;
+    if ((hot_[static_cast<size_t>(first)].fields & hot_[static_cast<size_t>(second)].fields) != 0) {
+        return kPairSharesField;
+    }
+    if (attestation(second, first) == kPairInPoems) return kPairReversedInPoems;
     return kPairUnrelated;
 }
 
-bool NameJudge::attested_double(int id) const {
-    if (known_.size() != prepared_for_) prepare_pairs();
-    const auto a = static_cast<size_t>(id);
-    return attested_[a * pair_stride_ + a] != 0;
-}
+bool NameJudge::attested_double(int id) const { return attestation(id, id) != 0; }
 
 NameJudgement NameJudge::judge(const std::vector<std::string>& given) const {
     std::array<int, kMaxGiven> ids{};

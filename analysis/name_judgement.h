@@ -71,7 +71,6 @@ private:
         NameCharacter facts;
         const std::vector<const AvoidWord*>* words_by_sound = nullptr;
         const std::vector<const AvoidWord*>* words_by_character = nullptr;
-        int pair_index = -1;  // NameKnowledge::pair_index
     };
     // The numbers judging reads of a character, kept apart from Known and small, so that the
     // hundreds of thousands of names of a run read few cache lines. One for each Known.
@@ -84,6 +83,7 @@ private:
         std::uint16_t fields = 0;
         std::int8_t tone = 0;
         std::uint8_t flags = 0;  // the k... flags below
+        std::int16_t slot = -1;  // its place in the table of attested pairs; -1 in none
     };
     static constexpr std::uint8_t kLoneWord = 1;      // a listed word of this one character
     static constexpr std::uint8_t kEndsWord = 2;      // may end a word begun in the surname
@@ -109,13 +109,18 @@ private:
     void note_surname_sound();
     // The tables of what may follow the surname or open a word in the given name.
     void note_words_entering_the_name();
-    // How two given characters stand together (one of the pair findings), from a table of
-    // ids that holds what the poems and the phrase list attest.
+    // How two given characters stand together (one of the pair findings), from a table that
+    // holds what the poems and the phrase list attest, by the characters' slots.
     int pair_relation(int first, int second) const;
     // Whether the poems or the phrase list double the character (依依), from the same table.
     bool attested_double(int id) const;
-    // Fills that table for every known character, again whenever characters were added.
+    // What that table says of two characters in this order: 0, or kPairInPoems / kPairIsWord.
+    std::int8_t attestation(int first, int second) const;
+    // Fills that table for every slot, again whenever slots were added.
     void prepare_pairs() const;
+    // The most characters the table holds: the pools have about 2,100, so 4,096 bounds its
+    // size (16 MB) whatever a damaged database or a typed text brings.
+    static constexpr size_t kMaxPairSlots = 4096;
 
     const NameKnowledge& knowledge_;
     JudgeOptions options_;
@@ -142,9 +147,10 @@ private:
     size_t sound_count_ = 0;
     std::unordered_set<std::uint64_t> pair_texts_;  // NameKnowledge::pair_key
     std::unordered_set<std::uint32_t> pair_heads_;  // NameKnowledge::character_code
+    mutable std::vector<int> slot_pair_index_;   // by slot: NameKnowledge::pair_index
     mutable std::vector<std::int8_t> attested_;  // pair_stride_² entries: 0, poems or word
     mutable size_t pair_stride_ = 0;
-    mutable size_t prepared_for_ = 0;  // how many characters the table knows
+    mutable size_t prepared_for_ = 0;  // how many slots the table knows
 };
 
 // The toned syllables of a surname (UTF-8), one per character: its reading in the
