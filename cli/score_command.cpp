@@ -7,15 +7,13 @@
 // grids (天格,人格,地格,总格,外格), the three-talent pattern, the score as shown, and the six
 // verdicts (heaven, person, earth, total, outer, three talents).
 #include <cstdio>
-#include <iostream>
-#include <sstream>
 
 #include "analysis/judge_typed_name.h"
 #include "analysis/name_analysis.h"
 #include "analysis/name_input.h"
 #include "analysis/report_pages.h"
 #include "cli/command_registry.h"
-#include "text/bounded_line.h"
+#include "cli/name_lines.h"
 #include "text/gbk.h"
 
 namespace langyue::cli {
@@ -84,29 +82,12 @@ int run_score(const std::vector<std::string>& args) {
     bool all_scored = true;
     bool any_scored = false;
     if (batch) {
-        std::string line;
-        long number = 0;
-        for (LineRead read; (read = read_bounded_line(std::cin, line)) != LineRead::kEnd;) {
-            ++number;
-            if (read == LineRead::kTooLong) {
-                // Not echoed: the line may be megabytes long.
-                std::fprintf(stderr, "langyue-cli score: line %ld is longer than %zu bytes, skipped\n",
-                             number, kLineLimit);
-                all_scored = false;
-                continue;
-            }
-            std::istringstream fields(line);
-            std::string surname, given, extra;
-            fields >> surname >> given;
-            if (line.find_first_not_of(" \t") == std::string::npos) continue;
-            const bool ok = !(fields >> extra) && score_one(surname, given, analysis);
-            if (!ok && !extra.empty()) {
-                std::fprintf(stderr, "langyue-cli score: expected '<surname> <given>': %s\n",
-                             line.c_str());
-            }
-            all_scored = all_scored && ok;
-            any_scored = any_scored || ok;
-        }
+        const NameLinesOutcome outcome =
+            each_name_line("score", [&](const std::string& surname, const std::string& given) {
+                return score_one(surname, given, analysis);
+            });
+        all_scored = outcome.all_taken;
+        any_scored = outcome.any_taken;
     } else {
         all_scored = any_scored = score_one(words[0], words[1], analysis);
     }

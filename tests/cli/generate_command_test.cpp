@@ -182,7 +182,41 @@ TEST(JudgeCommand, PrintsNameQualityVerdictAndReasons) {
     EXPECT_NE(batch.text.find("\t宜名\t"), std::string::npos);
 
     EXPECT_EQ(test::run_cli("judge 李").exit_code, 2);
-    EXPECT_EQ(test::run_cli("judge -", "李 明 月\n").exit_code, 2);
+    EXPECT_EQ(test::run_cli("judge -", "李 明 月\n").exit_code, 1);
+}
+
+// `judge` refuses what `score` refuses, with the same messages and exit codes. The surname of
+// 40,000 blanks is a fuzzing case: the judge once took it for a surname of 40,000 characters
+// and made a table of their square.
+TEST(JudgeCommand, RefusesWhatScoreRefuses) {
+    const struct {
+        std::string arguments;
+        std::string input;
+        const char* message;
+        int exit_code;
+    } cases[] = {
+        {"judge '   ' 明月", "", "请输入姓氏", 1},
+        {"judge '" + std::string(40000, ' ') + "' 明月 --sex 女", "", "请输入姓氏", 1},
+        {"judge abc 明月", "", "姓氏只能由汉字组成", 1},
+        {"judge 欧阳司马李 明月", "", "姓氏只能是一个或两个汉字", 1},
+        {"judge 李 明月星辰", "", "名字只能是一个或两个汉字", 1},
+        {"judge 李 𠀀", "", "U+20000", 1},
+        {"judge -", "李 明月\n李 abc\n", "名字只能由汉字组成", 1},
+        {"judge -", std::string(10000, 'x') + "\n", "longer than", 1},
+        {"judge 李 明月 --sex x", "", "--sex takes 男 or 女", 2},
+        {"judge 李 明月 --sex", "", "--sex takes 男 or 女", 2},
+    };
+    for (const auto& c : cases) {
+        const test::CliOutput out = test::run_cli(c.arguments, c.input);
+        const std::string shown = c.arguments.substr(0, 40);
+        EXPECT_EQ(out.exit_code, c.exit_code) << shown;
+        EXPECT_NE(out.errors.find(c.message), std::string::npos) << shown << ": " << out.errors;
+        EXPECT_EQ(out.text.find("abc"), std::string::npos) << shown;
+    }
+    // A surname the surname table lacks is judged, and noted.
+    const test::CliOutput unknown = test::run_cli("judge 甲 明月");
+    EXPECT_EQ(unknown.exit_code, 0);
+    EXPECT_NE(unknown.errors.find("不在本软件的姓氏表中"), std::string::npos) << unknown.errors;
 }
 
 TEST(CliCharacterModes, EnglishListsTheNamesOfTheMappedInitial) {
