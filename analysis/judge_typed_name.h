@@ -9,10 +9,12 @@
 
 namespace langyue {
 
-// Judges `given` after `surname` (both GBK) as a given name, not a nickname. Nothing when the
-// database has no name list to judge by (a report then shows no judgement at all).
+// Judges `given` after `surname` (both GBK) as a given name, or as a nickname (李念念 from
+// the nickname list, where doubling is the point). Nothing when the database has no name list
+// to judge by (a report then shows no judgement at all).
 std::optional<NameJudgement> judge_typed_name(const std::string& surname,
                                               const std::string& given,
-                                              GenderLean sex = GenderLean::kNeutral);
+                                              GenderLean sex = GenderLean::kNeutral,
+                                              bool nickname = false);
 
 }  // namespace langyue

@@ -94,13 +94,14 @@ int analyse_name(const std::string& surname, const std::string& given, NameAnaly
 }
 
 int score_name(const std::string& surname, const std::string& given, NameAnalysis& analysis,
-               NameSex sex, const std::string& chart_line) {
+               NameSex sex, const std::string& chart_line, bool nickname) {
     const int score = analyse_name(surname, given, analysis);
     analysis.sex = sex;
     analysis.judgement = judge_typed_name(surname, given,
                                           sex == NameSex::kBoy    ? GenderLean::kMale
                                           : sex == NameSex::kGirl ? GenderLean::kFemale
-                                                                  : GenderLean::kNeutral);
+                                                                  : GenderLean::kNeutral,
+                                          nickname);
     write_page("temp.html", fill_name_report(analysis, {}, chart_line));
     return score;
 }

@@ -60,8 +60,10 @@ struct NameAnalysis {
 // to temp.html of the page folder (write_page), and returns the score truncated toward zero. The
 // surname 于 alone counts its simplified strokes. `sex` is kept in the analysis for the
 // report; chart_line is the report's sentence on the birth chart's 喜用神 (fill_name_report).
+// A nickname (from the nickname list) is judged as one.
 int score_name(const std::string& surname, const std::string& given, NameAnalysis& analysis,
-               NameSex sex = NameSex::kUnknown, const std::string& chart_line = {});
+               NameSex sex = NameSex::kUnknown, const std::string& chart_line = {},
+               bool nickname = false);
 
 // The same analysis without judging the name or writing the report (used by score_name and
 // by callers that only want the values).

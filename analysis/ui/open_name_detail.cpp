@@ -90,7 +90,7 @@ NameSex chosen_sex(const QWidget* main_window) {
 
 NameDetailWindow* show_name_detail(const std::string& surname, const std::string& given,
                                    const QString& caption, QWidget* parent, NameSex sex,
-                                   const std::string& citation) {
+                                   const std::string& citation, bool nickname) {
     if (split_characters(surname).empty() || split_characters(given).empty()) return nullptr;
     // The six pages written here fail together when their folder does: one message, not six.
     const PageWriteBatch one_message;
@@ -101,7 +101,7 @@ NameDetailWindow* show_name_detail(const std::string& surname, const std::string
         chart_line = gbk(favourable_match_text(
             window_name_analysis(), outcome_name(balance->strength), balance->favourable));
     }
-    score_name(surname, given, window_name_analysis(), sex, chart_line);
+    score_name(surname, given, window_name_analysis(), sex, chart_line, nickname);
     if (!citation.empty()) {
         write_page("temp.html", fill_name_report(window_name_analysis(), citation, chart_line));
     }
@@ -160,8 +160,9 @@ NameDetailWindow* open_name_detail(QAbstractItemView* list, const NamingRecordAd
     const std::string surname =
         surname_box ? without_name_blanks(to_gbk(surname_box->text())) : std::string();
     const std::string given = given_name_of_result(to_gbk(name), surname);
-    NameDetailWindow* window =
-        show_name_detail(surname, given, name, main_window, chosen_sex(main_window));
+    NameDetailWindow* window = show_name_detail(surname, given, name, main_window,
+                                                chosen_sex(main_window), {},
+                                                list_name == controls::kNicknameList);
     if (window && add_record) {
         QStringList columns;
         for (int column = 2; column <= 7; ++column) columns << cell_text(list, row, column);

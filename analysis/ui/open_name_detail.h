@@ -39,11 +39,12 @@ NameSex chosen_sex(const QWidget* main_window);
 // so its pages and the files always belong to the same name. Returns the window, or null
 // when either text holds no character. `sex` is the child's where the caller knows it (the
 // report's notes for girls). A name taken from a classic text passes the citation of its line
-// (source_citation), which opens its report.
+// (source_citation), which opens its report. A name from the nickname list is judged as a
+// nickname.
 NameDetailWindow* show_name_detail(const std::string& surname, const std::string& given,
                                    const QString& caption, QWidget* parent,
                                    NameSex sex = NameSex::kUnknown,
-                                   const std::string& citation = {});
+                                   const std::string& citation = {}, bool nickname = false);
 
 // Adds a naming record: surname, given name and the texts of columns 2 to 7 of the result row.
 // The records list owns the rule that a name is recorded once.

@@ -222,6 +222,23 @@ private slots:
         QVERIFY(window->view(0)->page_source().contains(QStringLiteral("天格8的解析")));
     }
 
+    // A name from the nickname list is judged as a nickname, where doubling is the point; the
+    // same name from another list is judged as a given name.
+    void a_nickname_is_judged_as_a_nickname() {
+        main_->surname->setText(QStringLiteral("李"));
+        const QString nickname_list = controls::kNicknameList;
+        main_->add_and_select(nickname_list, result_row(QStringLiteral("李明明")));
+        NameDetailWindow* window = open_name_detail(main_->list(nickname_list), add_record_);
+        QVERIFY(window);
+        QVERIFY(window->view(0)->page_source().contains(QStringLiteral("“明明”是常见叠词")));
+        QVERIFY(!window->view(0)->page_source().contains(QStringLiteral("叠字“明明”")));
+
+        main_->add_and_select(kHighScore, result_row(QStringLiteral("李明明")));
+        window = open_name_detail(main_->list(kHighScore), add_record_);
+        QVERIFY(window);
+        QVERIFY(window->view(0)->page_source().contains(QStringLiteral("叠字“明明”")));
+    }
+
     void tabs_load_their_pages_in_any_order_and_tab_0_keeps_the_report() {
         main_->surname->setText(QStringLiteral("李"));
         main_->add_and_select(kHighScore, result_row(QStringLiteral("李朗月")));
