@@ -121,6 +121,12 @@ bool is_nickname_affix(const std::string& text) {
     return text == "小" || text == "儿" || text == "阿";
 }
 
+// Whether a character's lean is to the other sex than the baby's (a sex that is known).
+bool leans_to_other_sex(const JudgeOptions& options, GenderLean lean) {
+    return (options.sex == GenderLean::kMale && lean == GenderLean::kFemale) ||
+           (options.sex == GenderLean::kFemale && lean == GenderLean::kMale);
+}
+
 // What a given-name character says by itself: its fitness for names and its gender lean.
 void character_findings(const std::string& text, const NameCharacter& facts,
                         const JudgeOptions& options, NameFindings& findings) {
@@ -149,11 +155,11 @@ void character_findings(const std::string& text, const NameCharacter& facts,
                          findings.wants_text() ? quoted(text) + "少用于名字" : std::string());
             break;
     }
-    if (options.sex == GenderLean::kMale && facts.gender == GenderLean::kFemale) {
-        findings.add(kOtherSexCharacter, findings.wants_text() ? quoted(text) + "偏女性" : std::string());
-    }
-    if (options.sex == GenderLean::kFemale && facts.gender == GenderLean::kMale) {
-        findings.add(kOtherSexCharacter, findings.wants_text() ? quoted(text) + "偏男性" : std::string());
+    if (leans_to_other_sex(options, facts.gender)) {
+        findings.add(kOtherSexCharacter,
+                     findings.wants_text()
+                         ? quoted(text) + (facts.gender == GenderLean::kFemale ? "偏女性" : "偏男性")
+                         : std::string());
     }
 }
 
@@ -210,7 +216,7 @@ NameJudge::NameJudge(const NameKnowledge& knowledge, const std::string& surname,
     const std::vector<NameSyllable> readings = surname_syllables(knowledge_, characters);
     // The surname's characters get entries of their own, apart from ids_: read as a surname
     // (单 shàn) they may sound unlike the same character in a given name (单 dān).
-    // The judged name holds at most two surname characters (see assess).
+    // A surname is one or two characters: the judged name holds at most its first two.
     for (size_t i = 0; i < characters.size() && i < 2; ++i) {
         surname_.push_back(add_character(characters[i], readings[i]));
     }
@@ -219,8 +225,7 @@ NameJudge::NameJudge(const NameKnowledge& knowledge, const std::string& surname,
 }
 
 void NameJudge::note_surname_sound() {
-    // The judged name holds at most two surname characters (see assess).
-    const size_t length = std::min<size_t>(surname_.size(), 2);
+    const size_t length = surname_.size();
     if (length == 0) return;
     SurnameSound& s = surname_sound_;
     const Hot& first = hot_[static_cast<size_t>(surname_[0])];
@@ -313,16 +318,12 @@ int NameJudge::id_of(const std::string& character) const {
         hot.slot = static_cast<std::int16_t>(slot_pair_index_.size());
         slot_pair_index_.push_back(pair_index);
     }
-    if ((options_.sex == GenderLean::kMale && k.facts.gender == GenderLean::kFemale) ||
-        (options_.sex == GenderLean::kFemale && k.facts.gender == GenderLean::kMale)) {
-        hot.flags |= kOtherSex;
-    }
+    if (leans_to_other_sex(options_, k.facts.gender)) hot.flags |= kOtherSex;
     return id;
 }
 
 void NameJudge::note_words_entering_the_name() {
-    // The name the judge reads holds at most two surname characters.
-    const size_t surname_length = std::min<size_t>(surname_.size(), 2);
+    const size_t surname_length = surname_.size();
     // Every sound a word may hold gets its number now, so the pair table covers them all.
     for (const AvoidWord& word : knowledge_.words()) {
         for (const std::string& sound : word.sounds) sound_id(sound);
@@ -399,9 +400,7 @@ int NameJudge::assess(const int* given, size_t given_count,
     // The full name: surname and given name.
     std::array<int, 2 + kMaxGiven> name{};
     size_t count = 0;
-    for (const int id : surname_) {
-        if (count < 2) name[count++] = id;
-    }
+    for (const int id : surname_) name[count++] = id;
     const size_t surname_length = count;
     for (size_t i = 0; i < given_count; ++i) name[count++] = given[i];
     const auto known = [&](size_t position) -> const Known& {

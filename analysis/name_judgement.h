@@ -129,7 +129,8 @@ private:
     mutable std::unordered_map<std::uint32_t, int> ids_;     // by NameKnowledge::character_code
     mutable std::unordered_map<std::uint32_t, int> sounds_;  // by the syllable's letters
 
-    std::vector<int> surname_;  // ids of entries of their own, read as the surname is read
+    // At most two ids of entries of their own, read as the surname is read.
+    std::vector<int> surname_;
     // The surname as the quick judgement needs it (its first two characters).
     struct SurnameSound {
         bool read = false;         // every character has a reading
