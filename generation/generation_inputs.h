@@ -7,32 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "common/naming_choices.h"
+
 namespace langyue {
 
 // The seven modes, in the order of the radio buttons on the page "模式选择".
 enum class GenerationMode { kClassic, kHighScore, kSuperLucky, kPoetry, kCombination, kNickname,
                             kEnglish };
-
-// The 辈分 option: a character fixed in the second or third place of the full name. Lives
-// while the program runs and is not saved.
-struct GenerationCharacterSetting {
-    enum class State { kOff, kSecondFixed, kThirdFixed };
-    State state = State::kOff;
-    std::string second_character;  // GBK, used when the state is kSecondFixed
-    std::string third_character;   // GBK, used when the state is kThirdFixed
-
-    bool is_set() const { return state != State::kOff; }
-};
-
-// The twenty element check boxes of the super-lucky page with their four masters, in the
-// order second place, third place, must carry, must not carry; elements 金 木 水 火 土.
-struct ElementBoxes {
-    enum Master { kSecondPlace = 0, kThirdPlace, kMust, kForbidden };
-    std::array<bool, 4> master_checked{false, false, true, false};
-    std::array<bool, 4> master_enabled{true, true, true, true};
-    std::array<std::array<bool, 5>, 4> ticked{{{}, {}, {true, true, true, true, true}, {}}};
-    std::array<bool, 4> ticks_enabled{false, false, false, false};
-};
 
 // The four patterns of the page "起小名": AA型, 小A型, A儿型, 阿A型.
 enum class NicknameStyle { kDoubled, kXiaoBefore, kErAfter, kABefore };
