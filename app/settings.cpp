@@ -20,6 +20,9 @@ struct SettingsKeys {
     std::string english = gbk("英文名字");
     std::string scoring = gbk("评分名字");
     std::string filter_names = gbk("过滤不雅名字");
+    std::string birth = gbk("出生时间");
+    std::string mode = gbk("起名模式");
+    std::string skin = gbk("皮肤");
     std::string records = gbk("名字记录");
 };
 
@@ -84,6 +87,11 @@ SavedSettings settings_of(const IniFile& file) {
     settings.scoring_given_name = file.value(k.section, k.scoring);
     const std::string filter = file.value(k.section, k.filter_names);
     settings.filter_names = filter.empty() || text_to_number(filter) != 0;
+    settings.birth = birth_of_setting(file.value(k.section, k.birth));
+    const int mode = text_to_number(file.value(k.section, k.mode));
+    settings.mode = mode >= 0 && mode <= 6 ? mode : 0;
+    const int skin = text_to_number(file.value(k.section, k.skin));
+    settings.skin = skin >= 1 && skin <= 79 ? skin : 0;
     settings.records = decode_naming_records(file.value(k.section, k.records));
     return settings;
 }
@@ -98,6 +106,12 @@ void put_settings(IniFile& file, const SavedSettings& settings) {
     file.set_value(k.section, k.english, settings.english_given_name);
     file.set_value(k.section, k.scoring, settings.scoring_given_name);
     file.set_value(k.section, k.filter_names, settings.filter_names ? "1" : "0");
+    // The keys that came later are written once they hold something, so a file of the first
+    // inputs alone keeps its bytes.
+    if (settings.birth) file.set_value(k.section, k.birth, birth_setting(*settings.birth));
+    if (settings.mode != 0 || !file.value(k.section, k.mode).empty())
+        file.set_value(k.section, k.mode, std::to_string(settings.mode));
+    if (settings.skin != 0) file.set_value(k.section, k.skin, std::to_string(settings.skin));
     file.set_value(k.section, k.records, encode_naming_records(settings.records));
 }
 
@@ -115,6 +129,36 @@ void take_changed(Value& on_disk, const Value& before, const Value& mine) {
 }
 
 }  // namespace
+
+std::string birth_setting(const BirthTime& birth) {
+    return std::to_string(birth.year) + ',' + std::to_string(birth.month) + ',' +
+           std::to_string(birth.day) + ',' + std::to_string(birth.hour) + ',' +
+           std::to_string(birth.minute) + ',' + (birth.hour_unknown ? '1' : '0') + ',' +
+           (birth.day_changes_at_midnight ? '1' : '0');
+}
+
+std::optional<BirthTime> birth_of_setting(const std::string& value) {
+    int numbers[7] = {};
+    size_t start = 0;
+    for (int i = 0; i < 7; ++i) {
+        const size_t comma = i < 6 ? value.find(',', start) : value.size();
+        if (comma == std::string::npos) return std::nullopt;
+        const std::string part = value.substr(start, comma - start);
+        if (part.empty() || part.size() > 4 ||
+            part.find_first_not_of("0123456789") != std::string::npos)
+            return std::nullopt;
+        numbers[i] = std::stoi(part);
+        start = comma + 1;
+    }
+    BirthTime birth{numbers[0], numbers[1], numbers[2], numbers[3], numbers[4],
+                    numbers[5] == 1, numbers[6] == 1};
+    static constexpr int kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (birth.year < 1900 || birth.year > 2100 || birth.month < 1 || birth.month > 12 ||
+        birth.day < 1 || birth.day > kDays[birth.month - 1] || birth.hour > 23 ||
+        birth.minute > 59)
+        return std::nullopt;
+    return birth;
+}
 
 SavedSettings read_settings(const std::string& path, std::string* problem) {
     IniFile file;
@@ -142,6 +186,9 @@ bool write_settings_changes(const std::string& path, const SavedSettings& before
     take_changed(merged.english_given_name, before.english_given_name, now.english_given_name);
     take_changed(merged.scoring_given_name, before.scoring_given_name, now.scoring_given_name);
     take_changed(merged.filter_names, before.filter_names, now.filter_names);
+    take_changed(merged.birth, before.birth, now.birth);
+    take_changed(merged.mode, before.mode, now.mode);
+    take_changed(merged.skin, before.skin, now.skin);
     take_changed(merged.records, before.records, now.records);
     put_settings(file, merged);
     return file.save(path);

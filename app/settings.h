@@ -2,10 +2,12 @@
 // section "设置"). The user-interface layer decides where the file lives and passes its path.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/naming_records.h"
+#include "common/naming_choices.h"
 
 namespace langyue {
 
@@ -18,6 +20,11 @@ struct SavedSettings {
     std::string english_given_name; // key "英文名字"
     std::string scoring_given_name; // key "评分名字"
     bool filter_names = true;       // key "过滤不雅名字", 1 or 0; on when missing
+    // key "出生时间": "year,month,day,hour,minute,hour unknown (0/1),子时 at midnight (0/1)";
+    // none when missing or not a real moment (the window then starts at the present hour).
+    std::optional<BirthTime> birth;
+    int mode = 0;                   // key "起名模式", the GenerationMode order, 0 to 6
+    int skin = 0;                   // key "皮肤", the skin entry 1 to 79; 0 keeps the start skin
     std::vector<NamingRecord> records;  // key "名字记录"
 };
 
@@ -34,7 +41,11 @@ int text_to_number(const std::string& text);
 // and the cause (GBK). An empty `problem` means the file was read or was missing.
 SavedSettings read_settings(const std::string& path, std::string* problem = nullptr);
 
-// Writes the seven inputs, then the records, into section "设置" in that key order, keeping
+// The birth as its settings value, and back; nothing for a value that is no real moment.
+std::string birth_setting(const BirthTime& birth);
+std::optional<BirthTime> birth_of_setting(const std::string& value);
+
+// Writes the inputs, then the records, into section "设置" in that key order, keeping
 // every other section and key of the file. The file is replaced in one step, so a failed
 // write leaves the earlier file whole. A file that is there but cannot be read is not
 // overwritten (its other sections would be lost). A symbolic link is followed. False when it

@@ -1,12 +1,27 @@
 // The choices of a naming run that the window's one naming form holds and the generation
-// engine reads: the 辈分 character and the super-lucky element boxes. They sit on the ground
-// floor so that the form (common/ui) can hold them without reaching up into generation/.
+// engine reads: the child's birth, the 辈分 character and the super-lucky element boxes. They
+// sit on the ground floor so that the form (common/ui), the settings and the engine can all
+// hold them without reaching up into one another.
 #pragma once
 
 #include <array>
 #include <string>
 
 namespace langyue {
+
+// The child's birth as the parents give it: Beijing clock time, the hour and minute ignored
+// when the hour is unknown.
+struct BirthTime {
+    int year = 2013;
+    int month = 1;
+    int day = 1;
+    int hour = 0;
+    int minute = 0;
+    bool hour_unknown = false;           // 时辰不详: the chart uses three pillars
+    bool day_changes_at_midnight = false;  // 子时换日: false = 23时 starts the next day
+
+    bool operator==(const BirthTime&) const = default;
+};
 
 // The 辈分 option: a character fixed in the second or third place of the full name. Lives
 // while the program runs and is not saved.

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QResizeEvent>
 #include <QStatusBar>
 #include <QStyle>
@@ -49,6 +50,12 @@ DetailWindowFrame::DetailWindowFrame(QWidget* parent) : QWidget(parent, Qt::Wind
                                               QString::fromUtf16(button.text));
         connect(action, &QAction::triggered, this, [this, position] { toolbar_clicked(position); });
         ++position;
+    }
+    // The keys a reader expects: Ctrl+P prints the page shown, Esc closes the window.
+    toolbar_action(kPrintPosition)->setShortcut(QKeySequence::Print);
+    toolbar_action(kExitPosition)->setShortcut(QKeySequence(Qt::Key_Escape));
+    for (const int position : {kPrintPosition, kExitPosition}) {
+        toolbar_action(position)->setShortcutContext(Qt::WindowShortcut);
     }
 
     separator_ = new QGroupBox(this);

@@ -1,9 +1,7 @@
 #include "analysis/ui/open_name_detail.h"
 
 #include <QAbstractItemView>
-#include <QComboBox>
 #include <QItemSelectionModel>
-#include <QLineEdit>
 #include <QPointer>
 
 #include "analysis/favourable_match.h"
@@ -79,29 +77,36 @@ std::string given_name_of_result(const std::string& full_name, const std::string
     return given;
 }
 
-NameSex chosen_sex(const QWidget* main_window) {
-    const auto* box =
-        main_window ? main_window->findChild<QComboBox*>(controls::kSexCombo) : nullptr;
-    if (!box) return NameSex::kUnknown;
-    if (box->currentText() == QStringLiteral("女")) return NameSex::kGirl;
-    if (box->currentText() == QStringLiteral("男")) return NameSex::kBoy;
-    return NameSex::kUnknown;
+NameSex chosen_sex(const NamingFormValues& form) {
+    return form.sex_index == 1 ? NameSex::kGirl : NameSex::kBoy;
 }
 
-NameDetailWindow* show_name_detail(const std::string& surname, const std::string& given,
-                                   const QString& caption, QWidget* parent, NameSex sex,
-                                   const std::string& citation, bool nickname) {
+NameDetailRequest name_request(const std::string& surname, const std::string& given,
+                               const NamingFormValues& form) {
+    NameDetailRequest request;
+    request.surname = surname;
+    request.given = given;
+    request.caption = from_gbk(surname + given);
+    request.sex = chosen_sex(form);
+    request.birth = form.birth;
+    return request;
+}
+
+NameDetailWindow* show_name_detail(const NameDetailRequest& request, QWidget* parent) {
+    const std::string& surname = request.surname;
+    const std::string& given = request.given;
+    const std::string& citation = request.citation;
     if (split_characters(surname).empty() || split_characters(given).empty()) return nullptr;
     // The six pages written here fail together when their folder does: one message, not six.
     const PageWriteBatch one_message;
-    // The report says how the name meets the 喜用神 of the birth date on the mode page.
+    // The report says how the name meets the 喜用神 of the child's birth.
     std::string chart_line;
-    if (const auto balance = birth_date_balance(parent ? parent->window() : nullptr)) {
+    if (const auto balance = request.birth ? birth_balance(*request.birth) : std::nullopt) {
         analyse_name(surname, given, window_name_analysis());
         chart_line = gbk(favourable_match_text(
             window_name_analysis(), outcome_name(balance->strength), balance->favourable));
     }
-    score_name(surname, given, window_name_analysis(), sex, chart_line, nickname);
+    score_name(surname, given, window_name_analysis(), request.sex, chart_line, request.nickname);
     if (!citation.empty()) {
         write_page("temp.html", fill_name_report(window_name_analysis(), citation, chart_line));
     }
@@ -114,7 +119,7 @@ NameDetailWindow* show_name_detail(const std::string& surname, const std::string
         window = new NameDetailWindow(parent);
     }
     // A list's name cell holds "surname\r\ngiven"; a title bar shows a line break as boxes.
-    QString title = caption;
+    QString title = request.caption;
     title.remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
     window->setWindowTitle(title + DetailWindowFrame::window_caption());
 
@@ -137,7 +142,8 @@ NameDetailWindow* show_name_detail(const std::string& surname, const std::string
     return window;
 }
 
-NameDetailWindow* open_name_detail(QAbstractItemView* list, const NamingRecordAdder& add_record) {
+NameDetailWindow* open_name_detail(QAbstractItemView* list, const NamingFormValues& form,
+                                   const NamingRecordAdder& add_record) {
     if (!list || !list->model()) return nullptr;
     const QString list_name = list->objectName();
     const int row = selected_row(list);
@@ -149,20 +155,21 @@ NameDetailWindow* open_name_detail(QAbstractItemView* list, const NamingRecordAd
     if (is_name_column_list(list_name)) {
         const qsizetype line_break = name.indexOf(QStringLiteral("\r\n"));
         if (line_break < 0) return nullptr;
-        // A naming record does not keep the sex; the scoring list is the main window's.
-        const NameSex sex = list_name == kScoringList ? chosen_sex(main_window) : NameSex::kUnknown;
-        return show_name_detail(to_gbk(name.left(line_break)), to_gbk(name.mid(line_break + 2)),
-                                name, main_window, sex);
+        NameDetailRequest request =
+            name_request(to_gbk(name.left(line_break)), to_gbk(name.mid(line_break + 2)), form);
+        request.caption = name;
+        // A naming record does not keep the sex; the scoring list is the child's.
+        if (list_name != kScoringList) request.sex = NameSex::kUnknown;
+        return show_name_detail(request, main_window);
     }
     if (!is_result_list(list_name)) return nullptr;
 
-    const auto* surname_box = main_window->findChild<QLineEdit*>(controls::kSurnameEdit);
-    const std::string surname =
-        surname_box ? without_name_blanks(to_gbk(surname_box->text())) : std::string();
+    const std::string surname = without_name_blanks(to_gbk(form.surname));
     const std::string given = given_name_of_result(to_gbk(name), surname);
-    NameDetailWindow* window = show_name_detail(surname, given, name, main_window,
-                                                chosen_sex(main_window), {},
-                                                list_name == controls::kNicknameList);
+    NameDetailRequest request = name_request(surname, given, form);
+    request.caption = name;
+    request.nickname = list_name == controls::kNicknameList;
+    NameDetailWindow* window = show_name_detail(request, main_window);
     if (window && add_record) {
         QStringList columns;
         for (int column = 2; column <= 7; ++column) columns << cell_text(list, row, column);

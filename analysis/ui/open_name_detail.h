@@ -6,9 +6,11 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "analysis/name_analysis.h"
+#include "common/ui/naming_form.h"
 
 class QAbstractItemView;
 class QWidget;
@@ -30,32 +32,42 @@ bool is_name_column_list(const QString& list_name);
 // cut off the front. Empty when the name is not longer than the cut.
 std::string given_name_of_result(const std::string& full_name, const std::string& surname_box);
 
-// The sex the main window's 组合框_性别 names (男 or 女); unknown without the box.
-NameSex chosen_sex(const QWidget* main_window);
+// The sex the naming form names.
+NameSex chosen_sex(const NamingFormValues& form);
 
-// Analyses surname + given name (GBK, one character each at least), writes the report, the
+// What a name report is made of: the name, and what is known of the child.
+struct NameDetailRequest {
+    std::string surname;  // GBK
+    std::string given;    // GBK
+    QString caption;      // the window's title, before "姓名详细解释"
+    NameSex sex = NameSex::kUnknown;  // the report's notes for girls
+    // The birth whose 喜用神 the report measures the name against; none leaves the line out.
+    std::optional<BirthTime> birth;
+    std::string citation;  // a name taken from a classic text: its line (source_citation)
+    bool nickname = false;  // a name from the nickname list is judged as a nickname
+};
+
+// The request for a name from the window: the child's sex and birth from `form`.
+NameDetailRequest name_request(const std::string& surname, const std::string& given,
+                               const NamingFormValues& form);
+
+// Analyses surname + given name (one character each at least), writes the report, the
 // character pages of the first four characters and the surname page, and shows them in the
-// name detail window under `caption` + "姓名详细解释". An open name detail window is reused,
-// so its pages and the files always belong to the same name. Returns the window, or null
-// when either text holds no character. `sex` is the child's where the caller knows it (the
-// report's notes for girls). A name taken from a classic text passes the citation of its line
-// (source_citation), which opens its report. A name from the nickname list is judged as a
-// nickname.
-NameDetailWindow* show_name_detail(const std::string& surname, const std::string& given,
-                                   const QString& caption, QWidget* parent,
-                                   NameSex sex = NameSex::kUnknown,
-                                   const std::string& citation = {}, bool nickname = false);
+// name detail window. An open name detail window is reused, so its pages and the files
+// always belong to the same name. Returns the window, or null when either text holds no
+// character.
+NameDetailWindow* show_name_detail(const NameDetailRequest& request, QWidget* parent);
 
 // Adds a naming record: surname, given name and the texts of columns 2 to 7 of the result row.
 // The records list owns the rule that a name is recorded once.
 using NamingRecordAdder =
     std::function<void(const QString& surname, const QString& given, const QStringList& columns)>;
 
-// The double-click handler of the lists named above: opens the selected row's name. From a
-// result list the surname is the main window's 编辑框_姓氏 text at this moment, and the name
-// is then handed to `add_record`. Returns the window, or null when nothing was opened (no
-// selected row, an empty name, no usable surname or given name).
-NameDetailWindow* open_name_detail(QAbstractItemView* list,
+// The double-click handler of the lists named above: opens the selected row's name, with the
+// child's sex and birth from `form`. From a result list the name is then handed to
+// `add_record`. Returns the window, or null when nothing was opened (no selected row, an
+// empty name, no usable surname or given name).
+NameDetailWindow* open_name_detail(QAbstractItemView* list, const NamingFormValues& form,
                                    const NamingRecordAdder& add_record = {});
 
 }  // namespace langyue

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableView>
 
 #include "analysis/name_analysis.h"
@@ -10,19 +11,13 @@
 #include "analysis/ui/open_name_detail.h"
 #include "common/messages.h"
 #include "common/ui/control_names.h"
+#include "common/ui/naming_form.h"
 #include "common/ui/qt_text.h"
 #include "common/ui/result_list_model.h"
 #include "text/gbk.h"
 
 namespace langyue {
 namespace {
-
-const QString kSurnameBox = controls::kScoringSurnameEdit;
-const QString kGivenBox = controls::kScoringGivenNameEdit;
-const QString kScoreButton = controls::kScoringButton;
-const QString kScoringList = controls::kScoringList;
-
-const QString kJudgementLabel = controls::kScoringJudgementLabel;
 
 // What the scoring page says of a scored name beside its numerology: 名字品评：李明月　宜名
 // （音义品质 92 分）：reasons. Empty when the name was not judged.
@@ -58,40 +53,35 @@ QStringList scoring_row(int number, const QString& surname, const QString& given
             QString::number(score)};
 }
 
-bool score_typed_name(QWidget* main_window) {
-    const auto* surname_box = main_window->findChild<QLineEdit*>(kSurnameBox);
-    const auto* given_box = main_window->findChild<QLineEdit*>(kGivenBox);
-    const std::optional<std::string> surname_text = checked_box_text(surname_box, NamePart::kSurname);
+bool score_typed_name(const ScoringPage& page, const NamingForm& form) {
+    const std::optional<std::string> surname_text =
+        checked_box_text(page.surname, NamePart::kSurname);
     if (!surname_text) return false;
-    const std::optional<std::string> given_text = checked_box_text(given_box, NamePart::kGivenName);
+    const std::optional<std::string> given_text =
+        checked_box_text(page.given_name, NamePart::kGivenName);
     if (!given_text) return false;
     const std::string& surname = *surname_text;
     const std::string& given = *given_text;
 
     NameAnalysis& analysis = window_name_analysis();
-    const int score = score_name(surname, given, analysis, chosen_sex(main_window));
-    if (auto* label = main_window->findChild<QLabel*>(kJudgementLabel)) {
-        label->setText(judgement_text(surname_box->text() + given_box->text(), analysis));
-    }
-
-    auto* list = main_window->findChild<QTableView*>(kScoringList);
-    auto* rows = list ? qobject_cast<ResultListModel*>(list->model()) : nullptr;
-    if (!rows) return false;
-    // The list shows the name as checked (spaces taken out), not as typed.
+    const int score = score_name(surname, given, analysis, chosen_sex(form.values()));
+    // The name as checked (blanks taken out), never as typed, on the line and in the list.
     const QString shown_surname = from_gbk(surname);
     const QString shown_given = from_gbk(given);
+    page.judgement->setText(judgement_text(shown_surname + shown_given, analysis));
+
+    auto* rows = qobject_cast<ResultListModel*>(page.list->model());
+    if (!rows) return false;
     const QString name_column = shown_surname + QStringLiteral("\r\n") + shown_given;
     if (rows->find_row(ResultListModel::kName, name_column) >= 0) return false;
     rows->append_row(scoring_row(rows->rowCount() + 1, shown_surname, shown_given, analysis, score));
     return true;
 }
 
-bool connect_scoring_button(QWidget* main_window) {
-    auto* button = main_window->findChild<QAbstractButton*>(kScoreButton);
-    if (!button) return false;
-    QObject::connect(button, &QAbstractButton::clicked, main_window,
-                     [main_window] { score_typed_name(main_window); });
-    return true;
+void bind_scoring_page(const ScoringPage& page, NamingForm& form) {
+    bind_birth_time_lists(page.birth, form);
+    QObject::connect(page.score, &QAbstractButton::clicked, page.page,
+                     [page, &form] { score_typed_name(page, form); });
 }
 
 }  // namespace langyue

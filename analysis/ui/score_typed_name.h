@@ -7,7 +7,11 @@
 
 class QWidget;
 
+#include "analysis/ui/scoring_page_layout.h"
+
 namespace langyue {
+
+class NamingForm;
 
 struct NameAnalysis;
 
@@ -16,16 +20,14 @@ struct NameAnalysis;
 QStringList scoring_row(int number, const QString& surname, const QString& given,
                         const NameAnalysis& analysis, int score);
 
-// The click handler of 按钮_评分 on `main_window`: refuses a surname or given name the shared
-// name checks refuse (empty, not Chinese, too long), with their message; scores the typed
-// name (rewriting temp.html of the page folder), shows its name judgement in
+// The click handler of 按钮_评分: refuses a surname or given name the shared name checks
+// refuse (empty, not Chinese, too long), with their message; scores the typed name for the
+// child of `form` (rewriting temp.html of the page folder), shows its name judgement in
 // 透明标签_名字品评 and appends its row to 超级列表框_评分列表 unless the list already holds the
 // name. Returns whether a row was added.
-bool score_typed_name(QWidget* main_window);
+bool score_typed_name(const ScoringPage& page, const NamingForm& form);
 
-// Connects 按钮_评分 under `main_window` (found by objectName) to score_typed_name. The
-// scoring list's double-click goes to open_name_detail through the main window. Returns
-// whether the button was found.
-bool connect_scoring_button(QWidget* main_window);
+// Binds the page: its date lists show the form's birth, 按钮_评分 scores the typed name.
+void bind_scoring_page(const ScoringPage& page, NamingForm& form);
 
 }  // namespace langyue

@@ -19,7 +19,7 @@ AboutWindow::AboutWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     picture->setGeometry(rect());
     picture->setPixmap(about_picture(size()));
 
-    auto* title = new QLabel(QStringLiteral("朗月宝宝起名软件 版本：V1.1"), this);
+    auto* title = new QLabel(QStringLiteral("朗月宝宝取名软件 版本：V1.1"), this);
     title->setObjectName(controls::kCaption1);
     QFont title_font = title->font();
     title_font.setPixelSize(24);

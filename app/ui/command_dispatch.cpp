@@ -1,5 +1,6 @@
 // Command dispatch of the main window: the toolbar 工具条1, the menu bar, the preparation of
 // the scoring page, the user manual and the about window.
+#include <QActionGroup>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -13,6 +14,7 @@
 #include "common/ui/control_names.h"
 #include "common/ui/date_lists.h"
 #include "common/ui/media_player_control.h"
+#include "common/ui/naming_form.h"
 #include "common/ui/program_images.h"
 
 namespace langyue {
@@ -38,11 +40,18 @@ void MainWindow::build_toolbar() {
     toolbar_->setIconSize(QSize(24, 24));
     toolbar_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     toolbar_->setContextMenuPolicy(Qt::PreventContextMenu);
+    // The four items that open a page stand pressed while their page is shown.
+    auto* page_items = new QActionGroup(toolbar_);
+    page_items->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
     for (int button = 0; button < 5; ++button) {
         if (button > 0) toolbar_->addSeparator();
         const char* caption = kToolbarCaptions[button];
         QAction* action = toolbar_->addAction(toolbar_image(button), QString::fromUtf8(caption));
         action->setObjectName(toolbar_item_name(caption));
+        if (button < 4) {
+            action->setCheckable(true);
+            page_items->addAction(action);
+        }
         const int index = button * 2;
         connect(action, &QAction::triggered, this,
                 [this, index] { dispatch_toolbar_command(index); });
@@ -123,7 +132,27 @@ void MainWindow::build_menus() {
 
     // The media player sits at the right end of the menu bar, so that the toolbar holds its
     // nine items only.
-    bar->setCornerWidget(new MediaPlayerControl, Qt::TopRightCorner);
+    player_ = new MediaPlayerControl;
+    bar->setCornerWidget(player_, Qt::TopRightCorner);
+}
+
+void MainWindow::highlight_toolbar_item(int page) {
+    // The generation pages are reached through 模式选择, so it stays pressed on them.
+    int index = 0;
+    switch (page) {
+        case kChartPage:
+            index = 2;
+            break;
+        case kScoringPage:
+            index = 4;
+            break;
+        case kRecordsPage:
+            index = 6;
+            break;
+        default:
+            break;
+    }
+    if (QAction* item = toolbar_item(index)) item->setChecked(true);
 }
 
 QAction* MainWindow::toolbar_item(int index) const {
@@ -158,13 +187,8 @@ void MainWindow::dispatch_toolbar_command(int index) {
 }
 
 void MainWindow::prepare_scoring_page() {
-    control<QLineEdit>(controls::kScoringSurnameEdit)
-        ->setText(control<QLineEdit>(controls::kSurnameEdit)->text());
-    fill_date_lists(control<QComboBox>(controls::kScoringYearCombo),
-                    control<QComboBox>(controls::kScoringMonthCombo),
-                    control<QComboBox>(controls::kScoringDayCombo),
-                    control<QComboBox>(controls::kScoringHourCombo),
-                    control<QComboBox>(controls::kScoringMinuteCombo), kYearIndex2013);
+    // The child's surname is offered; the birth the page shows is the form's already.
+    scoring_page_.surname->setText(form_->values().surname);
     pages_->setCurrentIndex(kScoringPage);
 }
 

@@ -7,10 +7,15 @@
 #include "calendar/ui/chart_page_layout.h"
 #include "generation/ui/generation_pages.h"
 
+class QTableView;
 class QWidget;
 
 namespace langyue {
 
-QWidget* build_records_page();  // 起名记录   records_page.cpp
+struct RecordsPage {
+    QWidget* page = nullptr;
+    QTableView* list = nullptr;  // 超级列表框_记录列表
+};
+RecordsPage build_records_page();  // 起名记录   records_page.cpp
 
 }  // namespace langyue

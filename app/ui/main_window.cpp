@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QShortcut>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -16,6 +17,8 @@
 #include <thread>
 
 #include "analysis/ui/score_typed_name.h"
+#include "calendar/ui/birth_chart_page.h"
+#include "common/ui/naming_form.h"
 #include "app/ui/main_pages.h"
 #include "app/ui/page_hints.h"
 #include "app/ui/single_instance.h"
@@ -29,9 +32,22 @@
 #include "generation/ui/character_mode_pages.h"
 #include "generation/ui/generation_controller.h"
 #include "generation/ui/mode_hints.h"
+#include "generation/ui/poetry_page.h"
 #include "text/gbk.h"
 
 namespace langyue {
+namespace {
+
+// Enter (either key) on a list opens its selected row, as a double-click does.
+void open_on_enter(QTableView* view, const std::function<void()>& open) {
+    for (const int key : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto* shortcut = new QShortcut(QKeySequence(key), view);
+        shortcut->setContext(Qt::WidgetShortcut);
+        QObject::connect(shortcut, &QShortcut::activated, view, open);
+    }
+}
+
+}  // namespace
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     setObjectName(controls::kMainWindow);
@@ -41,6 +57,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     settings_file_ = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) +
                      QStringLiteral("/config.dat");
     database_loader_ = [] { load_name_database(); };
+    form_ = new NamingForm(this);
 
     build_toolbar();
     build_menus();
@@ -70,25 +87,43 @@ void MainWindow::build_central_area() {
     // window's width.
     pages_->setStyleSheet(
         QStringLiteral("QTabWidget#高级选择夹1 > QTabBar::tab { padding: 4px 6px; }"));
-    pages_->addTab(build_mode_page(), QStringLiteral("模式选择"));
+    mode_page_ = build_mode_page();
+    bind_mode_page(mode_page_, *form_);
+    pages_->addTab(mode_page_.page, QStringLiteral("模式选择"));
     pages_->addTab(build_high_score_page(), QStringLiteral("高分模式"));
-    pages_->addTab(build_poetry_page(), QStringLiteral("诗词起名"));
-    pages_->addTab(build_combination_page(), QStringLiteral("组合起名"));
-    pages_->addTab(build_nickname_page(), QStringLiteral("起小名"));
-    pages_->addTab(build_english_page(), QStringLiteral("起英文名"));
-    pages_->addTab(build_chart_page(), QStringLiteral("生辰八字"));
-    pages_->addTab(build_scoring_page(), QStringLiteral("姓名评分"));
-    pages_->addTab(build_records_page(), QStringLiteral("起名记录"));
+    poetry_page_ = build_poetry_page();
+    combination_page_ = build_combination_page();
+    nickname_page_ = build_nickname_page();
+    english_page_ = build_english_page();
+    pages_->addTab(poetry_page_.page, QStringLiteral("诗词起名"));
+    pages_->addTab(combination_page_.page, QStringLiteral("组合起名"));
+    pages_->addTab(nickname_page_.page, QStringLiteral("起小名"));
+    pages_->addTab(english_page_.page, QStringLiteral("起英文名"));
+    const ChartPage chart = build_chart_page();
+    chart_ = new BirthChartPage(chart, *form_);
+    chart_->set_page_shower([this, page = chart.page] { pages_->setCurrentWidget(page); });
+    pages_->addTab(chart.page, QStringLiteral("生辰八字"));
+    scoring_page_ = build_scoring_page();
+    bind_scoring_page(scoring_page_, *form_);
+    pages_->addTab(scoring_page_.page, QStringLiteral("姓名评分"));
+    records_page_ = build_records_page();
+    pages_->addTab(records_page_.page, QStringLiteral("起名记录"));
     pages_->addTab(build_super_lucky_page(), QStringLiteral("超吉模式"));
     pages_->addTab(build_classic_page(), QStringLiteral("经典模式"));
     column->addWidget(pages_, 1);
     setCentralWidget(central);
+    // The generation side runs on the form; the character-mode pages hand it their inputs.
+    new GenerationController(this, *form_);
+    bind_character_mode_pages(this, poetry_page_, combination_page_, nickname_page_, english_page_,
+                              player_);
     // Each page brings its own hint to the status bar.
     connect(pages_, &QTabWidget::currentChanged, this, [this](int page) {
-        const auto* modes = findChild<QButtonGroup*>(controls::kModeGroup);
-        const PageHint hint = page_hint(page, modes ? modes->checkedId() : 0);
+        const PageHint hint = page_hint(page, form_->values().mode);
         set_status_hint(hint.status_image, QString::fromUtf8(hint.text));
+        highlight_toolbar_item(page);
+        if (page == kPoetryPage) character_mode_pages(this).poetry().fill_poet_list_once();
     });
+    highlight_toolbar_item(kModePage);
 }
 
 void MainWindow::build_status_bar() {
@@ -106,18 +141,17 @@ void MainWindow::build_status_bar() {
 
 void MainWindow::connect_lists() {
     // A double-click on a Chinese name opens its detail; on an English name, plays it.
-    for (const char* name :
-         {controls::kHighScoreList, controls::kSuperLuckyList, controls::kPoemNamesList,
-          controls::kCombinationList, controls::kNicknameList, controls::kScoringList}) {
-        QTableView* view = list_view(QString::fromUtf8(name));
+    for (QTableView* view :
+         {list_view(controls::kHighScoreList), list_view(controls::kSuperLuckyList),
+          poetry_page_.names, combination_page_.list, nickname_page_.list, scoring_page_.list}) {
         connect(view, &QTableView::doubleClicked, this, [this, view] { open_name_detail(view); });
+        open_on_enter(view, [this, view] { open_name_detail(view); });
     }
-    connect(list_view(controls::kRecordsList), &QTableView::doubleClicked, this,
-            &MainWindow::open_naming_record);
-    connect(list_view(controls::kEnglishList), &QTableView::doubleClicked, this,
-            &MainWindow::play_english_name);
+    QTableView* records = records_page_.list;
+    connect(records, &QTableView::doubleClicked, this, &MainWindow::open_naming_record);
+    open_on_enter(records, [this] { open_naming_record(); });
+    connect(english_page_.list, &QTableView::doubleClicked, this, &MainWindow::play_english_name);
 
-    QTableView* records = list_view(controls::kRecordsList);
     records_menu_ = new QMenu(controls::kRecordsMenu, this);
     records_menu_->setObjectName(controls::kRecordsMenu);
     QAction* remove = records_menu_->addAction(QStringLiteral("删除记录"));
@@ -125,14 +159,8 @@ void MainWindow::connect_lists() {
     connect(remove, &QAction::triggered, this, &MainWindow::delete_naming_record);
     connect(records, &QTableView::customContextMenuRequested, this, &MainWindow::show_records_menu);
 
-    // 按钮_评分 scores the typed name (the scoring page's own code).
-    connect_scoring_button(this);
-    // The poetry, combination, nickname and English pages' own buttons and lists.
-    character_mode_pages(this);
-
     // The mode buttons change only the status-bar hint; the mode is read when naming starts.
-    auto* modes = findChild<QButtonGroup*>(controls::kModeGroup);
-    connect(modes, &QButtonGroup::idClicked, this, [this](int mode) {
+    connect(mode_page_.modes, &QButtonGroup::idClicked, this, [this](int mode) {
         const ModeHint& hint = mode_hints()[static_cast<size_t>(mode)];
         set_status_hint(hint.status_image, QString::fromUtf8(hint.status_text));
     });
@@ -141,7 +169,7 @@ void MainWindow::connect_lists() {
 void MainWindow::show_records_menu(const QPoint& position) {
     // The menu acts on the row under the pointer, which it selects; below the rows there is
     // nothing to delete, so the selection goes and no menu opens.
-    QTableView* records = list_view(controls::kRecordsList);
+    QTableView* records = records_page_.list;
     const QModelIndex row = records->indexAt(position);
     if (!row.isValid()) {
         records->clearSelection();
@@ -185,8 +213,7 @@ bool MainWindow::main_window_created(SingleInstance& instance) {
     record_step("birth_chart");
     show_birth_chart();
     record_step("last_generated_surname");
-    generation_controller(this).set_last_generated_surname(
-        control<QLineEdit>(controls::kSurnameEdit)->text());
+    generation_controller(this).set_last_generated_surname(form_->values().surname);
     record_step("status_hint");
     show_start_status_hint();
     record_step("restore_settings");
@@ -199,11 +226,16 @@ bool MainWindow::main_window_created(SingleInstance& instance) {
 }
 
 void MainWindow::fill_start_date_lists() {
-    // Today's date and hour: the child being named is most often born about now.
-    fill_date_lists_at(
-        control<QComboBox>(controls::kYearCombo), control<QComboBox>(controls::kMonthCombo),
-        control<QComboBox>(controls::kDayCombo), control<QComboBox>(controls::kHourCombo),
-        control<QComboBox>(controls::kMinuteCombo), QDateTime::currentDateTime());
+    // Today's date and hour, until the settings give the birth the parents entered: the child
+    // being named is most often born about now.
+    const QDateTime now = QDateTime::currentDateTime();
+    BirthTime birth = form_->values().birth;
+    birth.year = now.date().year();
+    birth.month = now.date().month();
+    birth.day = now.date().day();
+    birth.hour = now.time().hour();
+    birth.minute = 0;
+    form_->set_birth(birth);
 }
 
 void MainWindow::show_start_status_hint() {

@@ -13,8 +13,11 @@
 #include <QStringList>
 #include <functional>
 
+#include "analysis/ui/scoring_page_layout.h"
 #include "app/settings.h"
+#include "app/ui/main_pages.h"
 #include "common/main_page.h"
+#include "generation/ui/generation_pages.h"
 
 class QAction;
 class QLabel;
@@ -26,6 +29,9 @@ class QToolBar;
 
 namespace langyue {
 
+class BirthChartPage;
+class MediaPlayerControl;
+class NamingForm;
 class ResultListModel;
 class SingleInstance;
 
@@ -59,6 +65,9 @@ public:
         return findChild<Widget*>(name);
     }
     QTabWidget* pages() const { return pages_; }
+    // What the user says about the child and the run: every page shows and edits it.
+    NamingForm& form() const { return *form_; }
+    BirthChartPage& chart_page() const { return *chart_; }
     QTableView* list_view(const QString& name) const;
     ResultListModel* list_model(const QString& name) const;
 
@@ -118,6 +127,8 @@ private:
     void build_status_bar();
     void connect_lists();
     void show_records_menu(const QPoint& position);
+    // Presses the toolbar item of the page shown.
+    void highlight_toolbar_item(int page);
 
     // The creation steps that are the window's own.
     void fill_start_date_lists();
@@ -130,6 +141,16 @@ private:
     // The inputs and records as the window holds them, GBK.
     SavedSettings window_settings() const;
 
+    NamingForm* form_ = nullptr;
+    ModePage mode_page_;
+    PoetryPage poetry_page_;
+    CombinationPage combination_page_;
+    NicknamePage nickname_page_;
+    EnglishPage english_page_;
+    ScoringPage scoring_page_;
+    RecordsPage records_page_;
+    BirthChartPage* chart_ = nullptr;
+    MediaPlayerControl* player_ = nullptr;
     QTabWidget* pages_ = nullptr;
     QToolBar* toolbar_ = nullptr;
     QLabel* status_picture_ = nullptr;
@@ -138,6 +159,8 @@ private:
     int status_image_index_ = -1;
     bool settings_saved_ = false;
     QString settings_file_;
+    // The form's values as the settings file keeps them.
+    void show_saved_in_form(const SavedSettings& saved);
     // The values as read, so one the window cannot show (bytes that are no GBK) is written
     // back as it was, not as the empty text the box shows.
     SavedSettings restored_;

@@ -8,6 +8,7 @@
 #include "app/ui/main_window.h"
 #include "app/ui/skins.h"
 #include "calendar/ui/birth_chart_page.h"
+#include "common/ui/naming_form.h"
 #include "generation/ui/character_mode_pages.h"
 #include "generation/ui/english_page.h"
 #include "generation/ui/generation_controller.h"
@@ -20,19 +21,17 @@ namespace langyue {
 void MainWindow::apply_start_skin() { langyue::apply_start_skin(); }
 
 // Skins: "更换皮肤" applies the next skin of the list while there is one.
-void MainWindow::next_skin() { langyue::next_skin(); }
-
-// Eight-character chart: the chart step of start-up charts the mode page's start date; from then on
-// 按钮_八字查询 answers (the page object connects it when it is made).
-void MainWindow::show_birth_chart() {
-    BirthChartPage::attach(pages_->widget(kChartPage), this)->show_birth_chart();
+void MainWindow::next_skin() {
+    langyue::next_skin();
+    settings_changed();  // the skin is kept across restarts
 }
 
-// Eight-character chart: toolbar index 2 sets the naming-date label, refills the page's date
-// lists and shows the page.
-void MainWindow::prepare_eight_character_page() {
-    BirthChartPage::attach(pages_->widget(kChartPage), this)->prepare_eight_character_page();
-}
+// Eight-character chart: the chart step of start-up charts the child's birth; from then on the
+// page follows the form and 按钮_八字查询 answers.
+void MainWindow::show_birth_chart() { chart_->show_birth_chart(); }
+
+// Eight-character chart: toolbar index 2 shows the child's birth on the page and the page.
+void MainWindow::prepare_eight_character_page() { chart_->prepare_eight_character_page(); }
 
 // High-score mode: the generation-character step of start-up turns the generation-character setting
 // off.
@@ -59,7 +58,7 @@ void MainWindow::open_article_list(const QString& table, const QString& category
 // name opened from a result list becomes a naming record.
 void MainWindow::open_name_detail(QTableView* source) {
     langyue::open_name_detail(
-        source, [this](const QString& surname, const QString& given, const QStringList& columns) {
+        source, form_->values(), [this](const QString& surname, const QString& given, const QStringList& columns) {
             add_naming_record(surname, given, columns);
         });
 }

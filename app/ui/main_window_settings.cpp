@@ -1,5 +1,6 @@
-// Settings and naming records of the main window: restored while the window is created,
-// written a second after each change and when it closes; records added, opened and deleted.
+// Settings and naming records of the main window: restored into the naming form while the
+// window is created, written a second after each change and when it closes; records added,
+// opened and deleted.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -12,8 +13,10 @@
 #include "app/naming_records.h"
 #include "app/settings.h"
 #include "app/ui/main_window.h"
+#include "app/ui/skins.h"
 #include "common/ui/control_factory.h"
 #include "common/ui/control_names.h"
+#include "common/ui/naming_form.h"
 #include "common/ui/qt_text.h"
 #include "common/ui/result_list_model.h"
 #include "common/messages.h"
@@ -23,7 +26,6 @@
 namespace langyue {
 namespace {
 
-const QString kRecordsList = controls::kRecordsList;
 const QString kLineBreak = QStringLiteral("\r\n");
 
 // How long the window waits after a change before saving: a burst of typing is one save, and
@@ -70,18 +72,12 @@ void MainWindow::restore_settings() {
     restored_ = read_settings(file_path(settings_file_), &problem);
     const SavedSettings& saved = restored_;
     if (!problem.empty()) show_info(problem);
-    control<QLineEdit>(controls::kSurnameEdit)->setText(from_gbk(saved.surname));
-    control<QComboBox>(controls::kSexCombo)->setCurrentIndex(saved.sex_index);
-    control<QComboBox>(controls::kNameLengthCombo)->setCurrentIndex(saved.name_length_index);
-    control<QLineEdit>(controls::kCombinationEdit)->setText(from_gbk(saved.combination_text));
-    control<QLineEdit>(controls::kEnglishGivenNameEdit)
-        ->setText(from_gbk(saved.english_given_name));
-    control<QLineEdit>(controls::kScoringGivenNameEdit)
-        ->setText(from_gbk(saved.scoring_given_name));
+    show_saved_in_form(saved);
+    combination_page_.characters->setText(from_gbk(saved.combination_text));
+    english_page_.given_name->setText(from_gbk(saved.english_given_name));
+    scoring_page_.given_name->setText(from_gbk(saved.scoring_given_name));
 
-    control<QCheckBox>(controls::kFilterNamesCheck)->setChecked(saved.filter_names);
-
-    ResultListModel* records = list_model(kRecordsList);
+    ResultListModel* records = list_model_of(records_page_.list);
     records->clear();
     records->insert_empty_rows(static_cast<int>(saved.records.size()));
     for (size_t i = 0; i < saved.records.size(); ++i) {
@@ -94,23 +90,32 @@ void MainWindow::restore_settings() {
     settings_restored_ = true;
 }
 
+void MainWindow::show_saved_in_form(const SavedSettings& saved) {
+    NamingFormValues values = form_->values();
+    values.surname = from_gbk(saved.surname);
+    // The surname box shows the text as saved; the form keeps it without blanks.
+    mode_page_.surname->setText(from_gbk(saved.surname));
+    values.surname = form_->values().surname;
+    values.sex_index = saved.sex_index;
+    values.given_length = saved.name_length_index + 1;
+    values.filter_names = saved.filter_names;
+    if (saved.birth) values.birth = *saved.birth;
+    values.mode = saved.mode;
+    form_->set_values(values);
+    if (saved.skin != 0) apply_skin(saved.skin);
+}
+
 void MainWindow::watch_settings_changes() {
     save_timer_ = new QTimer(this);
     save_timer_->setSingleShot(true);
     save_timer_->setInterval(kSettingsSaveDelayMs);
     connect(save_timer_, &QTimer::timeout, this, &MainWindow::save_changed_settings);
-    for (const char* name : {controls::kSurnameEdit, controls::kCombinationEdit,
-                             controls::kEnglishGivenNameEdit, controls::kScoringGivenNameEdit}) {
-        connect(control<QLineEdit>(QString::fromUtf8(name)), &QLineEdit::textChanged, this,
-                &MainWindow::settings_changed);
+    connect(form_, &NamingForm::changed, this, &MainWindow::settings_changed);
+    for (QLineEdit* box : {mode_page_.surname, combination_page_.characters,
+                           english_page_.given_name, scoring_page_.given_name}) {
+        connect(box, &QLineEdit::textChanged, this, &MainWindow::settings_changed);
     }
-    for (const char* name : {controls::kSexCombo, controls::kNameLengthCombo}) {
-        connect(control<QComboBox>(QString::fromUtf8(name)), &QComboBox::currentIndexChanged,
-                this, &MainWindow::settings_changed);
-    }
-    connect(control<QCheckBox>(controls::kFilterNamesCheck), &QCheckBox::toggled, this,
-            &MainWindow::settings_changed);
-    const ResultListModel* records = list_model(kRecordsList);
+    const ResultListModel* records = list_model_of(records_page_.list);
     connect(records, &QAbstractItemModel::rowsInserted, this, &MainWindow::settings_changed);
     connect(records, &QAbstractItemModel::rowsRemoved, this, &MainWindow::settings_changed);
     connect(records, &QAbstractItemModel::dataChanged, this, &MainWindow::settings_changed);
@@ -124,18 +129,19 @@ void MainWindow::settings_changed() {
 
 SavedSettings MainWindow::window_settings() const {
     SavedSettings settings;
-    settings.surname = box_value(control<QLineEdit>(controls::kSurnameEdit), restored_.surname);
-    settings.sex_index = control<QComboBox>(controls::kSexCombo)->currentIndex();
-    settings.name_length_index = control<QComboBox>(controls::kNameLengthCombo)->currentIndex();
-    settings.combination_text =
-        box_value(control<QLineEdit>(controls::kCombinationEdit), restored_.combination_text);
-    settings.english_given_name = box_value(control<QLineEdit>(controls::kEnglishGivenNameEdit),
-                                            restored_.english_given_name);
-    settings.scoring_given_name = box_value(control<QLineEdit>(controls::kScoringGivenNameEdit),
-                                            restored_.scoring_given_name);
-    settings.filter_names = control<QCheckBox>(controls::kFilterNamesCheck)->isChecked();
+    settings.surname = box_value(mode_page_.surname, restored_.surname);
+    const NamingFormValues& form = form_->values();
+    settings.sex_index = form.sex_index;
+    settings.name_length_index = form.given_length - 1;
+    settings.combination_text = box_value(combination_page_.characters, restored_.combination_text);
+    settings.english_given_name = box_value(english_page_.given_name, restored_.english_given_name);
+    settings.scoring_given_name = box_value(scoring_page_.given_name, restored_.scoring_given_name);
+    settings.filter_names = form.filter_names;
+    settings.birth = form.birth;
+    settings.mode = form.mode;
+    settings.skin = current_skin();
 
-    const ResultListModel* records = list_model(kRecordsList);
+    const ResultListModel* records = list_model_of(records_page_.list);
     settings.records.reserve(static_cast<size_t>(records->rowCount()));
     for (int row = 0; row < records->rowCount(); ++row) {
         // A row read from the file keeps its bytes where the window could not show them.
@@ -191,7 +197,7 @@ void MainWindow::add_naming_record(const QString& typed_surname, const QString& 
     // surname when the record was opened again.
     const QString surname = typed_surname.trimmed();
     const QString given_name = typed_given_name.trimmed();
-    ResultListModel* records = list_model(kRecordsList);
+    ResultListModel* records = list_model_of(records_page_.list);
     const std::string surname_gbk = to_gbk(surname);
     const std::string given_gbk = to_gbk(given_name);
     for (int row = 0; row < records->rowCount(); ++row) {
@@ -203,7 +209,7 @@ void MainWindow::add_naming_record(const QString& typed_surname, const QString& 
 }
 
 void MainWindow::open_naming_record() {
-    QTableView* view = list_view(kRecordsList);
+    QTableView* view = records_page_.list;
     const int row = selected_row(view);
     const QString name = list_model_of(view)->text(row, 1);
     if (row < 0 || name.isEmpty()) return;
@@ -213,7 +219,7 @@ void MainWindow::open_naming_record() {
 }
 
 void MainWindow::delete_naming_record() {
-    QTableView* view = list_view(kRecordsList);
+    QTableView* view = records_page_.list;
     ResultListModel* records = list_model_of(view);
     const int row = selected_row(view);
     if (row < 0 || records->text(row, 1).isEmpty()) return;

@@ -10,9 +10,10 @@
 
 namespace langyue {
 
-QWidget* build_records_page() {
-    auto* page = new QWidget;
-    auto* column = new QVBoxLayout(page);
+RecordsPage build_records_page() {
+    RecordsPage page;
+    page.page = new QWidget;
+    auto* column = new QVBoxLayout(page.page);
     column->setContentsMargins(8, 8, 8, 8);
     QGroupBox* group = make_group(
         controls::kGroup10,
@@ -23,6 +24,7 @@ QWidget* build_records_page() {
     records->setContextMenuPolicy(Qt::CustomContextMenu);
     inner->addWidget(records);
     column->addWidget(group);
+    page.list = records;
     return page;
 }
 

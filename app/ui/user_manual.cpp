@@ -1,10 +1,14 @@
 #include "app/ui/user_manual.h"
 
+#include <QCursor>
 #include <QDesktopServices>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QFile>
 #include <QFileInfo>
 #include <QTextBrowser>
 #include <QUrl>
+#include <algorithm>
 
 #include "common/program_paths.h"
 #include "common/ui/control_names.h"
@@ -25,7 +29,14 @@ QWidget* show_user_manual_in_program(const QString& path) {
     browser->setWindowTitle(QStringLiteral("使用帮助"));
     browser->setOpenExternalLinks(true);
     browser->setSource(QUrl::fromLocalFile(path));
-    browser->resize(900, 680);
+    // On the screen the user works on, within its free area: a window of its own size placed
+    // by the system alone may open partly off a small screen.
+    const QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
+    if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+    const QRect free = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 900, 680);
+    QRect frame(0, 0, std::min(900, free.width()), std::min(680, free.height()));
+    frame.moveCenter(free.center());
+    browser->setGeometry(frame);
     browser->show();
     return browser;
 }

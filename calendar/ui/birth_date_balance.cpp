@@ -1,29 +1,27 @@
 #include "calendar/ui/birth_date_balance.h"
 
-#include <QComboBox>
+#include <string>
 
 #include "calendar/birth_chart.h"
-#include "calendar/ui/chart_balance_panel.h"
-#include "common/ui/control_names.h"
-#include "common/ui/qt_text.h"
+#include "common/ui/naming_form.h"
 
 namespace langyue {
 
-std::optional<ChartBalance> birth_date_balance(const QWidget* window) {
-    if (!window) return std::nullopt;
-    std::string texts[4];
-    const char* names[] = {controls::kYearCombo, controls::kMonthCombo, controls::kDayCombo,
-                           controls::kHourCombo};
-    for (int i = 0; i < 4; ++i) {
-        auto* list = window->findChild<QComboBox*>(QString::fromUtf8(names[i]));
-        if (!list) return std::nullopt;
-        texts[i] = to_gbk(list->currentText());
-    }
+ChartOptions chart_options_of(const BirthTime& birth) {
+    ChartOptions options;
+    options.hour_known = !birth.hour_unknown;
+    options.zi = birth.day_changes_at_midnight ? ZiConvention::kDayChangesAtMidnight
+                                               : ZiConvention::kDayChangesAt23;
+    return options;
+}
+
+std::optional<ChartBalance> birth_balance(const BirthTime& birth) {
     // A chart of its own, so the chart page's kept pillars are not touched.
     BirthChart chart;
-    const ChartOptions options = chart_options_of(window);
     const ChartTexts charted =
-        compute_birth_chart(chart, texts[0], texts[1], texts[2], texts[3], options);
+        compute_birth_chart(chart, std::to_string(birth.year), std::to_string(birth.month),
+                            std::to_string(birth.day), std::to_string(birth.hour),
+                            chart_options_of(birth));
     if (!chart.moment) return std::nullopt;
     return charted.balance;
 }

@@ -1,17 +1,21 @@
-// The chart balance of the birth date chosen on the main window's mode page (组合框_年份,
-// 组合框_月份, 组合框_日子, 组合框_时间), read with the chart page's hour choices: what the
-// super-lucky button "按八字喜用神设置" and the name report take the 喜用神 from.
+// The chart balance of the child's birth as the naming form holds it (date, hour, minute,
+// 时辰不详 and the 子时 convention): what the super-lucky button "按八字喜用神设置" and every
+// name report take the 喜用神 from.
 #pragma once
 
 #include <optional>
 
 #include "calendar/chart_balance.h"
-
-class QWidget;
+#include "calendar/chart_pillars.h"
 
 namespace langyue {
 
-// Nothing when `window` lacks the date lists or the date cannot be charted.
-std::optional<ChartBalance> birth_date_balance(const QWidget* window);
+struct BirthTime;
+
+// The chart options the birth's hour choices stand for.
+ChartOptions chart_options_of(const BirthTime& birth);
+
+// Nothing when the birth cannot be charted (a date outside the calendar's range).
+std::optional<ChartBalance> birth_balance(const BirthTime& birth);
 
 }  // namespace langyue

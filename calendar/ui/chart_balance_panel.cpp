@@ -14,7 +14,7 @@
 
 namespace langyue {
 
-QHBoxLayout* build_chart_hour_choices() {
+ChartHourChoices build_chart_hour_choices() {
     auto* line = new QHBoxLayout;
     auto* unknown_hour = new QCheckBox(QStringLiteral("时辰不详（只用年、月、日三柱）"));
     unknown_hour->setObjectName(controls::kUnknownHourBox);
@@ -26,10 +26,10 @@ QHBoxLayout* build_chart_hour_choices() {
     zi->addItems({QStringLiteral("23时（23点起算次日）"), QStringLiteral("0时（夜子时仍算当日）")});
     line->addWidget(zi);
     line->addStretch();
-    return line;
+    return {line, unknown_hour, zi};
 }
 
-QGroupBox* build_chart_balance_panel() {
+ChartBalancePanel build_chart_balance_panel() {
     auto* group = new QGroupBox(QStringLiteral("日主旺衰与喜用神"));
     group->setObjectName(controls::kBalanceGroup);
     auto* column = new QVBoxLayout(group);
@@ -52,17 +52,7 @@ QGroupBox* build_chart_balance_panel() {
     text->setObjectName(controls::kBalanceText);
     text->setReadOnly(true);
     column->addWidget(text, 1);
-    return group;
-}
-
-ChartOptions chart_options_of(const QWidget* page) {
-    ChartOptions options;
-    if (auto* unknown = page->findChild<QCheckBox*>(controls::kUnknownHourBox))
-        options.hour_known = !unknown->isChecked();
-    if (auto* zi = page->findChild<QComboBox*>(controls::kZiConventionCombo))
-        options.zi = zi->currentIndex() == 1 ? ZiConvention::kDayChangesAtMidnight
-                                             : ZiConvention::kDayChangesAt23;
-    return options;
+    return {group, bars, text};
 }
 
 }  // namespace langyue

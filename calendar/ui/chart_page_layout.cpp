@@ -20,17 +20,22 @@
 namespace langyue {
 namespace {
 
-// Three lines: the naming date of the mode page, or a date of the page's own, with 查询 beside;
+// Three lines: the child's birth (the naming form's), or a date of the page's own to try, with 查询 beside;
 // then the birth-hour and 子-hour choices.
-QGroupBox* date_choice() {
+QGroupBox* date_choice(ChartPage& page) {
     QGroupBox* group = make_group(controls::kGroup15);
     auto* grid = new QGridLayout(group);
     grid->setContentsMargins(8, 4, 8, 4);
     grid->setVerticalSpacing(4);
-    grid->addWidget(
-        make_radio(controls::kUseNamingDateRadio, QStringLiteral("使用起名日期:"), true), 0, 0);
-    grid->addWidget(make_label(controls::kNamingDateLabel, QString()), 0, 1);
-    grid->addWidget(make_radio(controls::kCustomDateRadio, QStringLiteral("自定义日期:")), 1, 0);
+    page.use_naming_date =
+        make_radio(controls::kUseNamingDateRadio, QStringLiteral("使用起名日期:"), true);
+    grid->addWidget(page.use_naming_date, 0, 0);
+    page.naming_date = make_label(controls::kNamingDateLabel, QString());
+    grid->addWidget(page.naming_date, 0, 1);
+    page.custom_date = make_radio(controls::kCustomDateRadio, QStringLiteral("自定义日期:"));
+    page.custom_date->setToolTip(
+        QStringLiteral("只在本页试看另一个日期的八字，不改变起名设置和其他页面的结果"));
+    grid->addWidget(page.custom_date, 1, 0);
 
     auto* date = new QHBoxLayout;
     date->setSpacing(3);
@@ -41,6 +46,10 @@ QGroupBox* date_choice() {
     QComboBox* hour = make_combo(controls::kChartHourCombo);
     fill_date_lists(year, month, day, hour, nullptr, kYearIndex2013);
     size_date_lists(year, month, day, hour, nullptr);
+    page.year = year;
+    page.month = month;
+    page.day = day;
+    page.hour = hour;
     const struct {
         QComboBox* list;
         const char* label;
@@ -54,18 +63,21 @@ QGroupBox* date_choice() {
         date->addWidget(make_label(part.label, QString::fromUtf8(part.unit)));
         date->addSpacing(3);
     }
+    date->addWidget(new QLabel(QStringLiteral("（仅本页试看）")));
     date->addStretch();
     grid->addLayout(date, 1, 1);
 
     QPushButton* query = make_button(controls::kChartQueryButton, QStringLiteral("查询"));
     query->setMinimumSize(72, 40);
     grid->addWidget(query, 0, 2, 2, 1, Qt::AlignVCenter);
-    grid->addLayout(build_chart_hour_choices(), 2, 0, 1, 3);
+    page.query = query;
+    page.hour_choices = build_chart_hour_choices();
+    grid->addLayout(page.hour_choices.line, 2, 0, 1, 3);
     grid->setColumnStretch(1, 1);
     return group;
 }
 
-QGroupBox* chart_text() {
+QGroupBox* chart_text(ChartPage& page) {
     QGroupBox* group = make_group(controls::kGroup14);
     auto* column = new QVBoxLayout(group);
     column->setContentsMargins(8, 8, 8, 8);
@@ -73,30 +85,27 @@ QGroupBox* chart_text() {
     text->setObjectName(controls::kChartText);
     text->setReadOnly(true);
     column->addWidget(text);
-    // Holders of the chart's element texts: state of the page, never shown.
-    for (const char* name : {"八字五行标签", "缺五行标签"}) {
-        QLabel* holder = make_label(name, QString());
-        holder->setParent(group);
-        holder->hide();
-    }
+    page.chart_text = text;
     return group;
 }
 
 }  // namespace
 
-QWidget* build_chart_page() {
-    auto* page = new QWidget;
-    auto* column = new QVBoxLayout(page);
+ChartPage build_chart_page() {
+    ChartPage page;
+    page.page = new QWidget;
+    auto* column = new QVBoxLayout(page.page);
     column->setContentsMargins(8, 8, 8, 8);
     column->setSpacing(8);
-    column->addWidget(date_choice());
+    column->addWidget(date_choice(page));
     // The chart text and the balance panel side by side, both the full height below the
     // dates: one above the other, the chart text kept only two or three lines at the
     // window's first size.
     auto* row = new QHBoxLayout;
     row->setSpacing(8);
-    row->addWidget(chart_text(), 1);
-    row->addWidget(build_chart_balance_panel(), 1);
+    row->addWidget(chart_text(page), 1);
+    page.balance = build_chart_balance_panel();
+    row->addWidget(page.balance.group, 1);
     column->addLayout(row, 1);
     return page;
 }

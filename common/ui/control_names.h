@@ -93,6 +93,7 @@ inline constexpr char kChartQueryButton[] = "按钮_八字查询";
 inline constexpr char kChartText[] = "编辑框_八字信息";
 inline constexpr char kBalanceGroup[] = "分组框_喜用神";
 inline constexpr char kUnknownHourBox[] = "复选框_时辰不详";
+inline constexpr char kBirthHourUnknownBox[] = "复选框_出生时辰不详";  // the mode page's
 inline constexpr char kZiConventionCombo[] = "组合框_子时换日";
 inline constexpr char kElementBars[] = "五行力量图";
 inline constexpr char kBalanceText[] = "编辑框_喜用神";

@@ -11,20 +11,6 @@
 
 namespace langyue {
 
-// The child's birth as the parents give it: Beijing clock time, the hour and minute ignored
-// when the hour is unknown.
-struct BirthTime {
-    int year = 2013;
-    int month = 1;
-    int day = 1;
-    int hour = 0;
-    int minute = 0;
-    bool hour_unknown = false;           // 时辰不详: the chart uses three pillars
-    bool day_changes_at_midnight = false;  // 子时换日: false = 23时 starts the next day
-
-    bool operator==(const BirthTime&) const = default;
-};
-
 struct NamingFormValues {
     QString surname;         // as checked: blanks taken out
     int sex_index = 0;       // 0 男, 1 女

@@ -1,6 +1,7 @@
 #include "generation/ui/character_mode_pages.h"
 
 #include <QAbstractButton>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTableView>
@@ -23,11 +24,15 @@ const char* const kObjectName = "CharacterModePages";
 
 }  // namespace
 
-CharacterModePages::CharacterModePages(QWidget* window)
+CharacterModePages::CharacterModePages(QWidget* window, const PoetryPage& poetry,
+                                       const CombinationPage& combination,
+                                       const NicknamePage& nickname, const EnglishPage& english,
+                                       MediaPlayerControl* player)
     : QObject(window),
-      window_(window),
-      poetry_(new PoetrySelectionPage(window, this)),
-      english_(new EnglishNamesPage(window, this)) {
+      combination_(combination),
+      nickname_(nickname),
+      poetry_(new PoetrySelectionPage(poetry, this)),
+      english_(new EnglishNamesPage(english, this)) {
     setObjectName(QString::fromLatin1(kObjectName));
     connect(poetry_, &PoetrySelectionPage::generate_requested, this,
             [this] { emit run_requested(static_cast<int>(GenerationMode::kPoetry)); });
@@ -35,24 +40,21 @@ CharacterModePages::CharacterModePages(QWidget* window)
             [this] { emit run_requested(static_cast<int>(GenerationMode::kEnglish)); });
 
     // The pronunciations play on the window's player 媒体播放1.
-    if (auto* player = window->findChild<MediaPlayerControl*>(controls::kMediaPlayer)) {
+    if (player != nullptr) {
         english_->pronunciation().set_player([player](const QUrl& sound) { player->play(sound); });
     }
 
     // 按钮_组合起名 and 按钮_起小名 empty their list and ask for a run.
     const struct {
-        const char* button;
-        const char* list;
+        QPushButton* button;
+        QTableView* list;
         GenerationMode mode;
-    } buttons[] = {
-        {controls::kCombinationButton, controls::kCombinationList, GenerationMode::kCombination},
-        {controls::kNicknameGenerateButton, controls::kNicknameList, GenerationMode::kNickname}};
+    } buttons[] = {{combination.generate, combination.list, GenerationMode::kCombination},
+                   {nickname.generate, nickname.list, GenerationMode::kNickname}};
     for (const auto& b : buttons) {
-        auto* button = window->findChild<QAbstractButton*>(QString::fromUtf8(b.button));
-        if (button == nullptr) continue;
-        QTableView* list = window->findChild<QTableView*>(QString::fromUtf8(b.list));
+        QTableView* list = b.list;
         const GenerationMode mode = b.mode;
-        connect(button, &QAbstractButton::clicked, this, [this, list, mode] {
+        connect(b.button, &QAbstractButton::clicked, this, [this, list, mode] {
             if (ResultListModel* model = page_list_model(list)) model->clear();
             emit run_requested(static_cast<int>(mode));
         });
@@ -61,22 +63,14 @@ CharacterModePages::CharacterModePages(QWidget* window)
 
 void CharacterModePages::read_inputs(GenerationInputs& inputs) const {
     inputs.poem_characters = poetry_->ticked_characters();
-    if (auto* text = window_->findChild<QLineEdit*>(controls::kCombinationEdit)) {
-        // Characters GBK lacks (an emoji, 𠀀) are left out one by one, and the user told.
-        const GbkConversion typed = utf8_to_gbk_noting_dropped(text->text().toStdString());
-        if (!typed.dropped.empty()) show_info(dropped_characters_message(typed.dropped));
-        inputs.combination_text = typed.gbk;
-    }
-    const struct {
-        const char* name;
-        NicknameStyle style;
-    } styles[] = {{controls::kNicknameStyleAA, NicknameStyle::kDoubled},
-                  {controls::kNicknameStyleXiaoA, NicknameStyle::kXiaoBefore},
-                  {controls::kNicknameStyleAEr, NicknameStyle::kErAfter},
-                  {controls::kNicknameStyleAhA, NicknameStyle::kABefore}};
-    for (const auto& s : styles) {
-        auto* radio = window_->findChild<QRadioButton*>(QString::fromUtf8(s.name));
-        if (radio != nullptr && radio->isChecked()) inputs.nickname_style = s.style;
+    // Characters GBK lacks (an emoji, 𠀀) are left out one by one, and the user told.
+    const GbkConversion typed =
+        utf8_to_gbk_noting_dropped(combination_.characters->text().toStdString());
+    if (!typed.dropped.empty()) show_info(dropped_characters_message(typed.dropped));
+    inputs.combination_text = typed.gbk;
+    for (size_t style = 0; style < nickname_.styles.size(); ++style) {
+        if (nickname_.styles[style]->isChecked())
+            inputs.nickname_style = static_cast<NicknameStyle>(style);
     }
     inputs.english = english_->inputs();
 }
@@ -86,15 +80,21 @@ void CharacterModePages::show_poem_names_tab() { poetry_->show_names_tab(); }
 void CharacterModePages::add_english_row(const EnglishNameRow& row) { english_->add_row(row); }
 
 CharacterModePages& character_mode_pages(QWidget* window) {
-    if (auto* pages = window->findChild<CharacterModePages*>(QString::fromLatin1(kObjectName),
-                                                             Qt::FindDirectChildrenOnly)) {
-        return *pages;
-    }
-    auto* pages = new CharacterModePages(window);
+    return *window->findChild<CharacterModePages*>(QString::fromLatin1(kObjectName),
+                                                    Qt::FindDirectChildrenOnly);
+}
+
+CharacterModePages& bind_character_mode_pages(QWidget* window, const PoetryPage& poetry,
+                                              const CombinationPage& combination,
+                                              const NicknamePage& nickname,
+                                              const EnglishPage& english,
+                                              MediaPlayerControl* player) {
+    auto* pages = new CharacterModePages(window, poetry, combination, nickname, english, player);
     // The window's generation controller starts the runs the pages ask for, reads their
     // inputs, fills the poet list on "开始起名" in poetry mode, and hands back the two changes
     // these runs make besides their result lists.
     GenerationController& controller = generation_controller(window);
+    pages->poetry().set_form(&controller.form());
     GenerationController::ModePageHooks hooks;
     hooks.read_inputs = [pages](GenerationInputs& inputs) { pages->read_inputs(inputs); };
     hooks.fill_poet_list = [pages] { pages->poetry().fill_poet_list(); };

@@ -7,20 +7,24 @@
 
 #include "generation/english_names.h"
 #include "generation/generation_inputs.h"
+#include "generation/ui/generation_pages.h"
 
 class QWidget;
 
 namespace langyue {
 
 class EnglishNamesPage;
+class MediaPlayerControl;
 class PoetrySelectionPage;
 
 class CharacterModePages : public QObject {
     Q_OBJECT
 
 public:
-    // Binds the pages under `window` (normally the main window, which becomes the parent).
-    explicit CharacterModePages(QWidget* window);
+    // Binds the four pages; `player` plays the English names. `window` becomes the parent.
+    CharacterModePages(QWidget* window, const PoetryPage& poetry, const CombinationPage& combination,
+                       const NicknamePage& nickname, const EnglishPage& english,
+                       MediaPlayerControl* player);
 
     PoetrySelectionPage& poetry() { return *poetry_; }
     EnglishNamesPage& english() { return *english_; }
@@ -40,14 +44,20 @@ signals:
     void run_requested(int mode);
 
 private:
-    QWidget* window_;
+    CombinationPage combination_;
+    NicknamePage nickname_;
     PoetrySelectionPage* poetry_ = nullptr;
     EnglishNamesPage* english_ = nullptr;
 };
 
-// The pages' behaviour on `window`, made on the first call and found afterwards; the first call
-// also hands the pages to the window's generation controller (its mode-page hooks, and the
-// runs the pages ask for).
+// Makes the pages' behaviour on `window` and hands the pages to the window's generation
+// controller (its mode-page hooks, and the runs the pages ask for).
+CharacterModePages& bind_character_mode_pages(QWidget* window, const PoetryPage& poetry,
+                                              const CombinationPage& combination,
+                                              const NicknamePage& nickname,
+                                              const EnglishPage& english,
+                                              MediaPlayerControl* player);
+// The pages' behaviour made for `window` before.
 CharacterModePages& character_mode_pages(QWidget* window);
 
 }  // namespace langyue

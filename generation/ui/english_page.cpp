@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
 
@@ -25,19 +26,15 @@ int length_of(const QComboBox* box) {
 
 }  // namespace
 
-EnglishNamesPage::EnglishNamesPage(QWidget* root, QObject* parent)
-    : QObject(parent), root_(root), pronunciation_(new EnglishPronunciation(this)) {
-    surname_ = root->findChild<QLineEdit*>(controls::kEnglishSurnameEdit);
-    given_name_ = root->findChild<QLineEdit*>(controls::kEnglishGivenNameEdit);
-    genders_[0] = root->findChild<QRadioButton*>(controls::kMasculineRadio);
-    genders_[1] = root->findChild<QRadioButton*>(controls::kFeminineRadio);
-    genders_[2] = root->findChild<QRadioButton*>(controls::kNeutralRadio);
-    shortest_ = root->findChild<QComboBox*>(controls::kEnglishShortestCombo);
-    longest_ = root->findChild<QComboBox*>(controls::kEnglishLongestCombo);
-    list_ = root->findChild<QTableView*>(controls::kEnglishList);
-    if (auto* button = root->findChild<QAbstractButton*>(controls::kEnglishGenerateButton)) {
-        connect(button, &QAbstractButton::clicked, this, &EnglishNamesPage::generate);
-    }
+EnglishNamesPage::EnglishNamesPage(const EnglishPage& page, QObject* parent)
+    : QObject(parent), root_(page.page), pronunciation_(new EnglishPronunciation(this)) {
+    surname_ = page.surname;
+    given_name_ = page.given_name;
+    for (size_t i = 0; i < page.genders.size(); ++i) genders_[i] = page.genders[i];
+    shortest_ = page.shortest;
+    longest_ = page.longest;
+    list_ = page.list;
+    connect(page.generate, &QAbstractButton::clicked, this, &EnglishNamesPage::generate);
 }
 
 ResultListModel* EnglishNamesPage::list_model() const { return page_list_model(list_); }

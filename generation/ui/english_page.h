@@ -7,6 +7,7 @@
 
 #include "generation/english_names.h"
 #include "generation/generation_inputs.h"
+#include "generation/ui/generation_pages.h"
 
 class QComboBox;
 class QLineEdit;
@@ -23,8 +24,8 @@ class EnglishNamesPage : public QObject {
     Q_OBJECT
 
 public:
-    // `root` holds the page's controls (the main window, or the page alone in tests).
-    explicit EnglishNamesPage(QWidget* root, QObject* parent = nullptr);
+    // Drives `page`.
+    explicit EnglishNamesPage(const EnglishPage& page, QObject* parent = nullptr);
 
     // What an English run reads: the Chinese given name, the checked gender (1 男性化,
     // 2 女性化, 3 中性化, 0 none) and the two length boxes.

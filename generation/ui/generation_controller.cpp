@@ -19,6 +19,7 @@
 #include "common/ui/clickable_label.h"
 #include "common/ui/control_names.h"
 #include "common/ui/export_folder.h"
+#include "common/ui/naming_form.h"
 #include "common/ui/qt_text.h"
 #include "common/ui/result_list_model.h"
 #include "generation/favourable_element_boxes.h"
@@ -92,7 +93,8 @@ QString element_box_name(int master, int element) {
 
 }  // namespace
 
-GenerationController::GenerationController(QWidget* window) : QObject(window), window_(window) {
+GenerationController::GenerationController(QWidget* window, NamingForm& form)
+    : QObject(window), window_(window), form_(form) {
     setObjectName(QString::fromLatin1(kObjectName));
     opener_ = [](const QString& path) {
         return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
@@ -134,6 +136,12 @@ GenerationController::GenerationController(QWidget* window) : QObject(window), w
         if (auto* box = bind<QCheckBox>(kMasterNames[master])) {
             connect(box, &QCheckBox::clicked, this, [this, master] { click_master(master); });
         }
+        for (int element = 0; element < 5; ++element) {
+            if (auto* box = window_->findChild<QCheckBox*>(element_box_name(master, element))) {
+                connect(box, &QCheckBox::toggled, this,
+                        [this] { form_.set_element_boxes(read_element_boxes()); });
+            }
+        }
     }
     if (auto* button = bind<QAbstractButton>(controls::kFavourableElementsButton)) {
         connect(button, &QAbstractButton::clicked, this, [this] { set_boxes_from_birth_chart(); });
@@ -163,19 +171,15 @@ Widget* GenerationController::bind(const char* name) {
 }
 
 GenerationInputs GenerationController::read_inputs(GenerationMode mode) const {
+    const NamingFormValues& form = form_.values();
     GenerationInputs inputs;
     inputs.mode = mode;
-    if (auto* surname = find<QLineEdit>(controls::kSurnameEdit))
-        inputs.surname = check_name_input(surname->text().toStdString(), NamePart::kSurname).text;
-    if (auto* sex = find<QComboBox>(controls::kSexCombo)) inputs.sex = to_gbk(sex->currentText());
-    if (auto* length = find<QComboBox>(controls::kNameLengthCombo)) {
-        inputs.given_length = length->currentText() == QStringLiteral("二字") ? 2 : 1;
-    }
-    if (auto* filter = find<QCheckBox>(controls::kFilterNamesCheck)) {
-        inputs.filter_names = filter->isChecked();
-    }
-    inputs.generation_character = setting_;
-    inputs.element_boxes = read_element_boxes();
+    inputs.surname = check_name_input(form.surname.toStdString(), NamePart::kSurname).text;
+    inputs.sex = to_gbk(form.sex_text());
+    inputs.given_length = form.given_length;
+    inputs.filter_names = form.filter_names;
+    inputs.generation_character = form.generation_character;
+    inputs.element_boxes = form.element_boxes;
     if (hooks_.read_inputs &&
         (mode == GenerationMode::kPoetry || mode == GenerationMode::kCombination ||
          mode == GenerationMode::kNickname || mode == GenerationMode::kEnglish)) {
@@ -197,8 +201,11 @@ void GenerationController::start_generation(GenerationMode mode) {
 void GenerationController::cancel_generation() { worker_.cancel(); }
 
 void GenerationController::clear_generation_character() {
-    setting_ = GenerationCharacterSetting{};
-    update_generation_label();
+    form_.set_generation_character(GenerationCharacterSetting{});
+}
+
+const GenerationCharacterSetting& GenerationController::generation_character() const {
+    return form_.values().generation_character;
 }
 
 // --- the start button ---
@@ -398,10 +405,11 @@ void GenerationController::write_element_boxes(const ElementBoxes& boxes) {
             }
         }
     }
+    form_.set_element_boxes(boxes);
 }
 
 bool GenerationController::set_boxes_from_birth_chart() {
-    const auto balance = birth_date_balance(window_);
+    const auto balance = birth_balance(form_.values().birth);
     if (!balance) return false;
     write_element_boxes(boxes_for_favourable_elements(read_element_boxes(), balance->favourable));
     return true;
@@ -416,16 +424,9 @@ void GenerationController::click_master(int master) {
 // --- the generation character ---
 
 void GenerationController::open_generation_character_window() {
-    GenerationCharacterWindow window(setting_, window_);
+    GenerationCharacterWindow window(form_.values().generation_character, window_);
     window.exec();
-    setting_ = window.setting();
-    update_generation_label();
-}
-
-void GenerationController::update_generation_label() {
-    if (auto* label = find<ClickableLabel>(controls::kGenerationCharacterLabel)) {
-        label->set_text_colour(generation_label_colour(setting_));
-    }
+    form_.set_generation_character(window.setting());
 }
 
 // --- changes of a run ---
@@ -510,7 +511,7 @@ GenerationController& generation_controller(QWidget* window) {
                                                                Qt::FindDirectChildrenOnly)) {
         return *found;
     }
-    return *new GenerationController(window);
+    return *new GenerationController(window, *new NamingForm(window));
 }
 
 }  // namespace langyue

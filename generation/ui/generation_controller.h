@@ -24,13 +24,15 @@ class QAbstractButton;
 namespace langyue {
 
 class LumettoWaiting;
+class NamingForm;
 class ResultListModel;
 
 class GenerationController : public QObject {
     Q_OBJECT
 
 public:
-    explicit GenerationController(QWidget* window);
+    // Runs take their inputs from `form` (owned by the window, outliving the controller).
+    GenerationController(QWidget* window, NamingForm& form);
     ~GenerationController() override;
 
     // start_generation: a new run of `mode` with the window's inputs as they are now; an
@@ -41,7 +43,8 @@ public:
     // At start-up: the generation character is off and the label grey.
     void clear_generation_character();
 
-    const GenerationCharacterSetting& generation_character() const { return setting_; }
+    const GenerationCharacterSetting& generation_character() const;
+    NamingForm& form() const { return form_; }
     GenerationWorker& worker() { return worker_; }
     // The surname of the last high-score or super-lucky start (not saved). The main window
     // sets it once at start-up to the surname box's text.
@@ -118,15 +121,15 @@ private:
     // The path the user chose for `file_name`; empty when cancelled.
     std::string export_path(const char* file_name);
     void open_export(const std::string& path);
-    // The super-lucky boxes: read from and written back to the check boxes.
+    // The super-lucky boxes: read from the check boxes, and written back to them and to the
+    // form, whose copy a run reads.
     ElementBoxes read_element_boxes() const;
     void write_element_boxes(const ElementBoxes& boxes);
     void click_master(int master);
-    void update_generation_label();
 
     QWidget* window_;
     GenerationWorker worker_;
-    GenerationCharacterSetting setting_;
+    NamingForm& form_;
     QString last_generated_surname_;
     QStringList missing_controls_;
     LumettoWaiting* waiting_ = nullptr;
@@ -136,7 +139,8 @@ private:
     mutable std::array<QPointer<ResultListModel>, 5> models_;  // by ResultList
 };
 
-// The controller of `window`, made on the first call and found afterwards.
+// The controller of `window`, made on the first call (with a form of its own, for a window
+// that has none) and found afterwards.
 GenerationController& generation_controller(QWidget* window);
 
 }  // namespace langyue

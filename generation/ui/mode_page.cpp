@@ -1,4 +1,5 @@
-// Page 0 "模式选择": the baby's details, the birth date, an introduction and the seven modes.
+// Page 0 "模式选择": the baby's details, the birth date, an introduction and the seven modes;
+// its controls show the naming form and write every choice into it.
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -9,12 +10,16 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "common/ui/birth_time_lists.h"
 #include "common/ui/clickable_label.h"
 #include "common/ui/control_factory.h"
 #include "common/ui/control_names.h"
 #include "common/ui/date_lists.h"
+#include "common/ui/naming_form.h"
+#include "generation/ui/generation_character_window.h"
 #include "generation/ui/generation_pages.h"
 #include "generation/ui/mode_hints.h"
 
@@ -30,7 +35,7 @@ QString introduction() {
         "双击任何一个名字，都能看到它的详细解释。");
 }
 
-QGroupBox* baby_details() {
+QGroupBox* baby_details(ModePage& page) {
     QGroupBox* group = make_group(controls::kGroup1, QStringLiteral("宝宝信息："));
     auto* grid = new QGridLayout(group);
     grid->setHorizontalSpacing(6);
@@ -42,20 +47,23 @@ QGroupBox* baby_details() {
     surname->setFixedWidth(90);
     surname->setMaxLength(8);
     first_row->addWidget(surname);
+    page.surname = surname;
     first_row->addSpacing(16);
     first_row->addWidget(make_label(controls::kCaption2, QStringLiteral("性别:")));
-    first_row->addWidget(
-        make_combo(controls::kSexCombo, {QStringLiteral("男"), QStringLiteral("女")}));
+    page.sex = make_combo(controls::kSexCombo, {QStringLiteral("男"), QStringLiteral("女")});
+    first_row->addWidget(page.sex);
     first_row->addSpacing(16);
     first_row->addWidget(make_label(controls::kCaption3, QStringLiteral("名字个数:")));
-    first_row->addWidget(
-        make_combo(controls::kNameLengthCombo, {QStringLiteral("一字"), QStringLiteral("二字")}));
+    page.given_length =
+        make_combo(controls::kNameLengthCombo, {QStringLiteral("一字"), QStringLiteral("二字")});
+    first_row->addWidget(page.given_length);
     first_row->addSpacing(8);
     auto* generation_label = new ClickableLabel(QStringLiteral("辈分"));
     generation_label->setObjectName(controls::kGenerationCharacterLabel);
     generation_label->setToolTip(QStringLiteral("设置名字中固定的辈分字"));
     generation_label->set_text_colour(QColor(96, 96, 96));
     first_row->addWidget(generation_label);
+    page.generation_character = generation_label;
     first_row->addStretch();
     grid->addLayout(first_row, 0, 0);
 
@@ -80,12 +88,16 @@ QGroupBox* baby_details() {
         second_row->addSpacing(4);
     }
     size_date_lists(lists[0], lists[1], lists[2], lists[3], lists[4]);
+    page.birth = {lists[0], lists[1], lists[2], lists[3], lists[4]};
+    page.hour_unknown = make_check(controls::kBirthHourUnknownBox, QStringLiteral("时辰不详"));
+    page.hour_unknown->setToolTip(QStringLiteral("不知道出生时辰时勾选，八字只用年、月、日三柱"));
+    second_row->addWidget(page.hour_unknown);
     second_row->addStretch();
     grid->addLayout(second_row, 1, 0);
     return group;
 }
 
-QWidget* mode_choice() {
+QWidget* mode_choice(ModePage& page) {
     auto* box = new QWidget;
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
@@ -94,6 +106,7 @@ QWidget* mode_choice() {
     auto* row = new QHBoxLayout;
     auto* group = new QButtonGroup(box);
     group->setObjectName(controls::kModeGroup);
+    page.modes = group;
     const auto& hints = mode_hints();
     for (size_t mode = 0; mode < hints.size(); ++mode) {
         QRadioButton* radio =
@@ -108,12 +121,13 @@ QWidget* mode_choice() {
 
 }  // namespace
 
-QWidget* build_mode_page() {
-    auto* page = new QWidget;
-    auto* column = new QVBoxLayout(page);
+ModePage build_mode_page() {
+    ModePage page;
+    page.page = new QWidget;
+    auto* column = new QVBoxLayout(page.page);
     column->setContentsMargins(10, 8, 10, 10);
     column->setSpacing(10);
-    column->addWidget(baby_details());
+    column->addWidget(baby_details(page));
 
     QLabel* intro = make_label(controls::kCaption11, introduction());
     intro->setWordWrap(true);
@@ -122,20 +136,65 @@ QWidget* build_mode_page() {
     intro->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     column->addWidget(intro, 1);
 
-    column->addWidget(mode_choice());
+    column->addWidget(mode_choice(page));
 
     auto* bottom = new QHBoxLayout;
     QCheckBox* filter = make_check(controls::kFilterNamesCheck, QStringLiteral("过滤不雅名字"), true);
     filter->setToolTip(QStringLiteral("不列出字义、读音或谐音不宜的名字，同分名字中好名在前；"
                                       "不勾选则按纯数理评分列出"));
     bottom->addWidget(filter);
+    page.filter_names = filter;
     bottom->addStretch();
     QPushButton* start = make_button(controls::kStartButton, QStringLiteral("开始起名"));
     start->setMinimumSize(120, 34);
     bottom->addWidget(start);
+    page.start = start;
     bottom->addStretch();
     column->addLayout(bottom);
     return page;
+}
+
+void bind_mode_page(const ModePage& page, NamingForm& form) {
+    const auto show = [page, &form] {
+        const NamingFormValues& values = form.values();
+        const QSignalBlocker surname(page.surname);
+        // The box keeps what the user typed while it says the same name (blanks aside).
+        QString typed = page.surname->text();
+        typed.remove(QLatin1Char(' ')).remove(QChar(0x3000));
+        if (typed != values.surname) page.surname->setText(values.surname);
+        const QSignalBlocker sex(page.sex);
+        page.sex->setCurrentIndex(values.sex_index);
+        const QSignalBlocker length(page.given_length);
+        page.given_length->setCurrentIndex(values.given_length - 1);
+        const QSignalBlocker hour_unknown(page.hour_unknown);
+        page.hour_unknown->setChecked(values.birth.hour_unknown);
+        const QSignalBlocker filter(page.filter_names);
+        page.filter_names->setChecked(values.filter_names);
+        if (QAbstractButton* mode = page.modes->button(values.mode)) {
+            const QSignalBlocker modes(page.modes);
+            mode->setChecked(true);
+        }
+        page.generation_character->set_text_colour(
+            generation_label_colour(values.generation_character));
+    };
+    show();
+    QObject::connect(&form, &NamingForm::changed, page.page, show);
+    QObject::connect(page.surname, &QLineEdit::textChanged, &form, &NamingForm::set_surname);
+    QObject::connect(page.sex, &QComboBox::currentIndexChanged, &form, &NamingForm::set_sex_index);
+    QObject::connect(page.given_length, &QComboBox::currentIndexChanged, &form,
+                     [&form](int index) { form.set_given_length(index + 1); });
+    QObject::connect(page.filter_names, &QCheckBox::toggled, &form, &NamingForm::set_filter_names);
+    QObject::connect(page.hour_unknown, &QCheckBox::toggled, &form, [&form](bool unknown) {
+        BirthTime birth = form.values().birth;
+        birth.hour_unknown = unknown;
+        form.set_birth(birth);
+    });
+    QObject::connect(page.modes, &QButtonGroup::idToggled, &form, [&form](int mode, bool on) {
+        if (on) form.set_mode(mode);
+    });
+    bind_birth_time_lists(page.birth, form);
+    // Enter in the surname box starts, as the button beside it would.
+    QObject::connect(page.surname, &QLineEdit::returnPressed, page.start, &QPushButton::click);
 }
 
 }  // namespace langyue

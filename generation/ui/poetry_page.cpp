@@ -6,12 +6,14 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableView>
 #include <fstream>
 
 #include "analysis/ui/open_name_detail.h"
+#include "common/ui/naming_form.h"
 #include "common/messages.h"
 #include "common/page_folder.h"
 #include "common/program_paths.h"
@@ -79,19 +81,19 @@ ResultListModel* page_list_model(QTableView* view) {
     return view == nullptr ? nullptr : qobject_cast<ResultListModel*>(view->model());
 }
 
-PoetrySelectionPage::PoetrySelectionPage(QWidget* root, QObject* parent,
+PoetrySelectionPage::PoetrySelectionPage(const PoetryPage& page, QObject* parent,
                                          const ClassicsLibrary* library)
-    : QObject(parent), root_(root), library_(library) {
-    tabs_ = root->findChild<QTabWidget*>(controls::kPoetryTabs);
-    poets_ = root->findChild<QTableView*>(controls::kPoetList);
-    poems_ = root->findChild<QTableView*>(controls::kPoemList);
-    names_ = root->findChild<QTableView*>(controls::kPoemNamesList);
-    poem_view_ = root->findChild<HtmlView*>(controls::kPoemView);
-    template_box_ = root->findChild<QCheckBox*>(controls::kPoemTemplateBox);
-    collections_ = root->findChild<QComboBox*>(controls::kCollectionCombo);
-    search_ = root->findChild<QLineEdit*>(controls::kPoemSearchEdit);
-    line_name_list_ = root->findChild<QTableView*>(controls::kLineNamesList);
-    line_source_ = root->findChild<QLabel*>(controls::kLineSourceLabel);
+    : QObject(parent), root_(page.page), library_(library) {
+    tabs_ = page.tabs;
+    poets_ = page.poets;
+    poems_ = page.poems;
+    names_ = page.names;
+    poem_view_ = page.poem_view;
+    template_box_ = page.template_box;
+    collections_ = page.collections;
+    search_ = page.search;
+    line_name_list_ = page.line_names;
+    line_source_ = page.line_source;
     if (collections_ != nullptr) {
         connect(collections_, &QComboBox::currentIndexChanged, this, [this] {
             if (!filling_) fill_poet_list();
@@ -119,17 +121,16 @@ PoetrySelectionPage::PoetrySelectionPage(QWidget* root, QObject* parent,
     bind_list(poets_, &PoetrySelectionPage::show_poems_of_poet);
     bind_list(poems_, &PoetrySelectionPage::show_poem);
 
-    auto bind_button = [this, root](const char* name, void (PoetrySelectionPage::*step)()) {
-        if (auto* button = root->findChild<QAbstractButton*>(QString::fromUtf8(name))) {
-            connect(button, &QAbstractButton::clicked, this, step);
-        }
-    };
-    bind_button(controls::kUsePoemButton, &PoetrySelectionPage::use_poem);
-    bind_button(controls::kSelectAllCharactersButton, &PoetrySelectionPage::select_all_characters);
-    bind_button(controls::kInvertCharactersButton, &PoetrySelectionPage::invert_characters);
-    bind_button(controls::kClearAllCharactersButton, &PoetrySelectionPage::clear_all_characters);
-    bind_button(controls::kPoetryGenerateButton, &PoetrySelectionPage::generate_from_poem);
-    bind_button(controls::kLineNamesButton, &PoetrySelectionPage::names_from_poem_lines);
+    const struct {
+        QPushButton* button;
+        void (PoetrySelectionPage::*step)();
+    } buttons[] = {{page.use_poem, &PoetrySelectionPage::use_poem},
+                   {page.select_all, &PoetrySelectionPage::select_all_characters},
+                   {page.invert, &PoetrySelectionPage::invert_characters},
+                   {page.clear_all, &PoetrySelectionPage::clear_all_characters},
+                   {page.generate, &PoetrySelectionPage::generate_from_poem},
+                   {page.names_from_lines, &PoetrySelectionPage::names_from_poem_lines}};
+    for (const auto& b : buttons) connect(b.button, &QAbstractButton::clicked, this, b.step);
 }
 
 std::vector<std::string> PoetrySelectionPage::ticked_characters() const {
@@ -216,6 +217,11 @@ void PoetrySelectionPage::fill_poet_list() {
     filling_ = false;
     select_first_row(poets_);
     show_poems_of_poet();
+}
+
+void PoetrySelectionPage::fill_poet_list_once() {
+    const ResultListModel* model = page_list_model(poets_);
+    if (model != nullptr && model->rowCount() == 0) fill_poet_list();
 }
 
 void PoetrySelectionPage::show_poems_of_poet() {
@@ -399,9 +405,9 @@ void PoetrySelectionPage::names_from_poem_lines() {
         show_message({gbk("请选择一首诗词"), gbk("提示"), MessageIcon::kNone, MessageButtons::kOk});
         return;
     }
-    const auto* surname_box = root_ ? root_->window()->findChild<QLineEdit*>(controls::kSurnameEdit)
-                                    : nullptr;
-    const std::string surname = surname_box ? to_gbk(surname_box->text().trimmed()) : std::string();
+    // The child's details are the naming form's; a page alone (in tests) has the defaults.
+    const NamingFormValues form = form_ ? form_->values() : NamingFormValues{};
+    const std::string surname = to_gbk(form.surname);
     if (line_characters(surname).empty()) {
         show_message({gbk("请先输入姓氏"), gbk("提示"), MessageIcon::kNone, MessageButtons::kOk});
         return;
@@ -409,15 +415,10 @@ void PoetrySelectionPage::names_from_poem_lines() {
     line_names_surname_ = surname;
     // Names from a line sort by numerology and the name judgement together, unless the user
     // turned 过滤不雅名字 off and wants the numerology alone.
-    QWidget* window = root_ ? root_->window() : nullptr;
-    const auto* filter_box =
-        window ? window->findChild<QCheckBox*>(controls::kFilterNamesCheck) : nullptr;
-    const auto* sex_box = window ? window->findChild<QComboBox*>(controls::kSexCombo) : nullptr;
-    const bool judged = filter_box == nullptr || filter_box->isChecked();
+    const bool judged = form.filter_names;
     line_names_ = names_from_lines(
         used_poem_->content, surname,
-        judged ? line_name_judgement(sex_box ? to_gbk(sex_box->currentText()) : std::string())
-               : LineJudgement());
+        judged ? line_name_judgement(to_gbk(form.sex_text())) : LineJudgement());
     if (ResultListModel* model = page_list_model(line_name_list_)) {
         model->clear();
         int number = 1;
@@ -439,9 +440,10 @@ void PoetrySelectionPage::open_line_name() {
     if (row < 0 || static_cast<size_t>(row) >= line_names_.size() || !used_poem_) return;
     const LineName& name = line_names_[static_cast<size_t>(row)];
     QWidget* main_window = root_ ? root_->window() : nullptr;
-    show_name_detail(line_names_surname_, name.given, from_gbk(line_names_surname_ + name.given),
-                     main_window, chosen_sex(main_window),
-                     source_citation(used_poem_->source, name.line));
+    NameDetailRequest request = name_request(line_names_surname_, name.given,
+                                             form_ ? form_->values() : NamingFormValues{});
+    request.citation = source_citation(used_poem_->source, name.line);
+    show_name_detail(request, main_window);
 }
 
 void PoetrySelectionPage::show_names_tab() {

@@ -16,6 +16,7 @@
 
 #include "db/classics_library.h"
 #include "generation/names_from_lines.h"
+#include "generation/ui/generation_pages.h"
 
 class QCheckBox;
 class QComboBox;
@@ -26,6 +27,8 @@ class QTableView;
 class QWidget;
 
 namespace langyue {
+
+class NamingForm;
 
 class HtmlView;
 class ResultListModel;
@@ -43,10 +46,13 @@ public:
     static constexpr int kBoxWidth = 70;
     static constexpr int kBoxHeight = 20;
 
-    // `root` holds the page's controls (the main window, or the page alone in tests); the
-    // collections come from `library` (the program's classics_library() when null).
-    explicit PoetrySelectionPage(QWidget* root, QObject* parent = nullptr,
+    // Drives `page`; the collections come from `library` (the program's classics_library()
+    // when null).
+    explicit PoetrySelectionPage(const PoetryPage& page, QObject* parent = nullptr,
                                  const ClassicsLibrary* library = nullptr);
+
+    // The naming form whose surname, sex and filter the names from lines take.
+    void set_form(const NamingForm* form) { form_ = form; }
 
     // The check boxes of the PoemCharacterGrid in grid order.
     const std::vector<QCheckBox*>& grid() const { return grid_; }
@@ -61,6 +67,9 @@ public slots:
     // (without the classics file: of LM_Poet by OrderId), then the first poet's poems. Pending
     // window events are handled while the list fills.
     void fill_poet_list();
+    // The same when the list is still empty: the page filled however it is opened (its tab
+    // clicked directly, or through 开始起名).
+    void fill_poet_list_once();
     // The poems of the selected poet, the first one selected.
     void show_poems_of_poet();
     // The texts of the chosen collection that the search box's text finds, most famous first;
@@ -108,6 +117,7 @@ private:
     QString selected_text(QTableView* view) const;
 
     QPointer<QWidget> root_;
+    const NamingForm* form_ = nullptr;
     QTabWidget* tabs_ = nullptr;
     QTableView* poets_ = nullptr;
     QTableView* poems_ = nullptr;

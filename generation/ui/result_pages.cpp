@@ -16,12 +16,15 @@
 namespace langyue {
 namespace {
 
-// A group box holding one result list, filling the width of the page.
-QGroupBox* list_group(const char* group_name, const char* list_name) {
+// A group box holding one result list, filling the width of the page; the list is handed
+// back through `list` when asked for.
+QGroupBox* list_group(const char* group_name, const char* list_name, QTableView** list = nullptr) {
     QGroupBox* group = make_group(group_name, result_list_caption());
     auto* layout = new QVBoxLayout(group);
     layout->setContentsMargins(6, 6, 6, 6);
-    layout->addWidget(make_list(list_name));
+    QTableView* view = make_list(list_name);
+    layout->addWidget(view);
+    if (list != nullptr) *list = view;
     return group;
 }
 
@@ -48,9 +51,10 @@ QWidget* build_high_score_page() {
     return page;
 }
 
-QWidget* build_combination_page() {
-    auto* page = new QWidget;
-    QVBoxLayout* column = page_column(page);
+CombinationPage build_combination_page() {
+    CombinationPage page;
+    page.page = new QWidget;
+    QVBoxLayout* column = page_column(page.page);
 
     auto* top = new QHBoxLayout;
     QGroupBox* input = make_group(controls::kGroup6, QStringLiteral("请在此处输入要组合的字"));
@@ -65,24 +69,29 @@ QWidget* build_combination_page() {
     generate->setMinimumSize(64, 34);
     top->addWidget(generate, 0, Qt::AlignBottom);
     column->addLayout(top);
+    page.characters = characters;
+    page.generate = generate;
 
-    column->addWidget(list_group(controls::kGroup2, controls::kCombinationList), 1);
+    column->addWidget(list_group(controls::kGroup2, controls::kCombinationList, &page.list), 1);
     return page;
 }
 
-QWidget* build_nickname_page() {
-    auto* page = new QWidget;
-    QVBoxLayout* column = page_column(page);
+NicknamePage build_nickname_page() {
+    NicknamePage page;
+    page.page = new QWidget;
+    QVBoxLayout* column = page_column(page.page);
 
     auto* top = new QHBoxLayout;
     QGroupBox* styles = make_group(controls::kGroup7);
     auto* style_row = new QHBoxLayout(styles);
     style_row->setContentsMargins(8, 4, 8, 4);
     style_row->addWidget(make_label(controls::kCaption14, QStringLiteral("小名样式:")));
-    style_row->addWidget(make_radio(controls::kNicknameStyleAA, QStringLiteral("AA型"), true));
-    style_row->addWidget(make_radio(controls::kNicknameStyleXiaoA, QStringLiteral("小A型")));
-    style_row->addWidget(make_radio(controls::kNicknameStyleAEr, QStringLiteral("A儿型")));
-    style_row->addWidget(make_radio(controls::kNicknameStyleAhA, QStringLiteral("阿A型")));
+    // In the order of NicknameStyle.
+    page.styles = {make_radio(controls::kNicknameStyleAA, QStringLiteral("AA型"), true),
+                   make_radio(controls::kNicknameStyleXiaoA, QStringLiteral("小A型")),
+                   make_radio(controls::kNicknameStyleAEr, QStringLiteral("A儿型")),
+                   make_radio(controls::kNicknameStyleAhA, QStringLiteral("阿A型"))};
+    for (QRadioButton* style : page.styles) style_row->addWidget(style);
     style_row->addStretch();
     top->addWidget(styles, 1);
     QPushButton* generate =
@@ -90,8 +99,9 @@ QWidget* build_nickname_page() {
     generate->setMinimumSize(80, 34);
     top->addWidget(generate, 0, Qt::AlignVCenter);
     column->addLayout(top);
+    page.generate = generate;
 
-    column->addWidget(list_group(controls::kGroup8, controls::kNicknameList), 1);
+    column->addWidget(list_group(controls::kGroup8, controls::kNicknameList, &page.list), 1);
     return page;
 }
 

@@ -25,6 +25,7 @@
 
 #include "analysis/ui/name_detail_window.h"
 #include "analysis/ui/open_name_detail.h"
+#include "common/ui/naming_form.h"
 #include "analysis/ui/page_detail_window.h"
 #include "app/ui/main_window.h"
 #include "app/ui/single_instance.h"
@@ -109,7 +110,7 @@ NameDetailWindow* open_row(MainWindow& window, QTableView* view, int row) {
     if (view == nullptr || view->model()->rowCount() <= row) return nullptr;
     view->setCurrentIndex(view->model()->index(row, 0));
     return open_name_detail(
-        view, [&window](const QString& surname, const QString& given, const QStringList& columns) {
+        view, window.form().values(), [&window](const QString& surname, const QString& given, const QStringList& columns) {
             window.add_naming_record(surname, given, columns);
         });
 }

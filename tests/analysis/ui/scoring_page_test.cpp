@@ -17,6 +17,9 @@
 #include "common/ui/html_view.h"
 #include "common/ui/qt_text.h"
 #include "tests/analysis/ui/stand_in_main_window.h"
+#include "analysis/ui/scoring_page_layout.h"
+#include "common/ui/control_factory.h"
+#include "common/ui/naming_form.h"
 #include "tests/test_support.h"
 
 using namespace langyue;
@@ -44,15 +47,22 @@ private slots:
     }
 
     void init() {
-        main_ = std::make_unique<test::StandInMainWindow>();
-        QVERIFY(connect_scoring_button(main_.get()));
+        form_ = std::make_unique<NamingForm>();
+        page_ = build_scoring_page();
+        main_.reset(page_.page);
+        bind_scoring_page(page_, *form_);
         // The main window sends the scoring list's double-click to open_name_detail.
-        QTableView* list = main_->list(kScoring);
-        connect(list, &QTableView::doubleClicked, list, [list] { open_name_detail(list); });
+        QTableView* list = page_.list;
+        NamingForm* form = form_.get();
+        connect(list, &QTableView::doubleClicked, list,
+                [list, form] { open_name_detail(list, form->values()); });
         std::filesystem::remove(data_file("temp.html"));
     }
 
-    void cleanup() { main_.reset(); }
+    void cleanup() {
+        main_.reset();
+        form_.reset();
+    }
 
     void bad_input_is_refused_data() {
         QTest::addColumn<QString>("surname");
@@ -93,22 +103,22 @@ private slots:
         QFETCH(QString, given);
         QFETCH(QString, message);
         test::RecordedMessages messages;
-        main_->scoring_surname->setText(surname);
-        main_->scoring_given->setText(given);
-        QTest::mouseClick(main_->score_button, Qt::LeftButton);
+        page_.surname->setText(surname);
+        page_.given_name->setText(given);
+        QTest::mouseClick(page_.score, Qt::LeftButton);
         QCOMPARE(messages.texts, std::vector<std::string>{message.toStdString()});
         QCOMPARE(messages.titles, std::vector<std::string>{"提示"});
-        QCOMPARE(main_->rows(kScoring)->rowCount(), 0);
+        QCOMPARE(list_model_of(page_.list)->rowCount(), 0);
         QVERIFY(!std::filesystem::exists(data_file("temp.html")));
     }
 
     void a_scored_name_adds_its_row() {
         test::RecordedMessages messages;
-        main_->scoring_surname->setText(QStringLiteral("李"));
-        main_->scoring_given->setText(QStringLiteral("朗月"));
-        QTest::mouseClick(main_->score_button, Qt::LeftButton);
+        page_.surname->setText(QStringLiteral("李"));
+        page_.given_name->setText(QStringLiteral("朗月"));
+        QTest::mouseClick(page_.score, Qt::LeftButton);
         QVERIFY(messages.texts.empty());
-        const ResultListModel& rows = *main_->rows(kScoring);
+        const ResultListModel& rows = *list_model_of(page_.list);
         QCOMPARE(rows.rowCount(), 1);
         // 李 7, 朗 11 (10 simplified), 月 4 Kangxi strokes: heaven 8, person 18, earth 15,
         // total 22, outer 5.
@@ -135,11 +145,11 @@ private slots:
                      {u"李", u"朗月"},
                      {u"李", u"明"}};
         for (const auto& name : typed) {
-            main_->scoring_surname->setText(QString::fromUtf16(name.surname));
-            main_->scoring_given->setText(QString::fromUtf16(name.given));
-            QTest::mouseClick(main_->score_button, Qt::LeftButton);
+            page_.surname->setText(QString::fromUtf16(name.surname));
+            page_.given_name->setText(QString::fromUtf16(name.given));
+            QTest::mouseClick(page_.score, Qt::LeftButton);
         }
-        const ResultListModel& rows = *main_->rows(kScoring);
+        const ResultListModel& rows = *list_model_of(page_.list);
         QCOMPARE(rows.rowCount(), 3);
         const QStringList names = {QStringLiteral("李\r\n朗月"), QStringLiteral("欧阳\r\n明华"),
                                    QStringLiteral("李\r\n明")};
@@ -148,9 +158,9 @@ private slots:
             QCOMPARE(rows.text(row, 1), names[row]);
         }
         // The last scoring rewrote the report even for a name already listed.
-        main_->scoring_surname->setText(QStringLiteral("欧阳"));
-        main_->scoring_given->setText(QStringLiteral("明华"));
-        QTest::mouseClick(main_->score_button, Qt::LeftButton);
+        page_.surname->setText(QStringLiteral("欧阳"));
+        page_.given_name->setText(QStringLiteral("明华"));
+        QTest::mouseClick(page_.score, Qt::LeftButton);
         QCOMPARE(rows.rowCount(), 3);
         QVERIFY(test::read_file(data_file("temp.html")).find(gbk("欧")) != std::string::npos);
     }
@@ -170,12 +180,13 @@ private slots:
         QFETCH(QString, given);
         QFETCH(QString, verdict);
         QFETCH(QString, reason);
+        form_->set_sex_index(1);  // the name is judged for the child's sex: a girl's here
         for (int time = 0; time < 2; ++time) {
-            main_->scoring_judgement->clear();
-            main_->scoring_surname->setText(surname);
-            main_->scoring_given->setText(given);
-            QTest::mouseClick(main_->score_button, Qt::LeftButton);
-            const QString text = main_->scoring_judgement->text();
+            page_.judgement->clear();
+            page_.surname->setText(surname);
+            page_.given_name->setText(given);
+            QTest::mouseClick(page_.score, Qt::LeftButton);
+            const QString text = page_.judgement->text();
             QVERIFY2(window_name_analysis().judgement.has_value(), qPrintable(given));
             const QString quality =
                 QStringLiteral("音义品质 %1 分").arg(window_name_analysis().judgement->quality);
@@ -184,15 +195,15 @@ private slots:
                 QVERIFY2(text.contains(part), qPrintable(text + " / " + part));
             }
         }
-        QCOMPARE(main_->rows(kScoring)->rowCount(), 1);
+        QCOMPARE(list_model_of(page_.list)->rowCount(), 1);
     }
 
     void double_click_opens_the_scored_name() {
         main_->show();
-        main_->scoring_surname->setText(QStringLiteral("李"));
-        main_->scoring_given->setText(QStringLiteral("朗月"));
-        QTest::mouseClick(main_->score_button, Qt::LeftButton);
-        QTableView* list = main_->list(kScoring);
+        page_.surname->setText(QStringLiteral("李"));
+        page_.given_name->setText(QStringLiteral("朗月"));
+        QTest::mouseClick(page_.score, Qt::LeftButton);
+        QTableView* list = page_.list;
         list->selectRow(0);
         emit list->doubleClicked(list->model()->index(0, 1));
         auto* window = main_->findChild<NameDetailWindow*>();
@@ -212,7 +223,9 @@ private slots:
 
 private:
     std::unique_ptr<test::ScratchProgramDir> scratch_;
-    std::unique_ptr<test::StandInMainWindow> main_;
+    std::unique_ptr<NamingForm> form_;
+    ScoringPage page_;
+    std::unique_ptr<QWidget> main_;
 };
 
 QTEST_MAIN(ScoringPageTest)

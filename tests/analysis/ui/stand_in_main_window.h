@@ -12,6 +12,7 @@
 
 #include "common/messages.h"
 #include "common/ui/control_names.h"
+#include "common/ui/naming_form.h"
 #include "common/ui/result_list_model.h"
 #include "text/gbk.h"
 
@@ -39,6 +40,12 @@ public:
     }
 
     QTableView* list(const QString& name) const { return findChild<QTableView*>(name); }
+    // The naming form a real window would hold: the surname box's text, blanks taken out.
+    NamingFormValues form() const {
+        NamingFormValues values;
+        values.surname = surname->text().remove(QLatin1Char(' '));
+        return values;
+    }
     ResultListModel* rows(const QString& name) const {
         return qobject_cast<ResultListModel*>(list(name)->model());
     }

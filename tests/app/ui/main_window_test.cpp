@@ -35,6 +35,7 @@
 #include "tests/analysis/ui/stand_in_main_window.h"
 #include "common/program_paths.h"
 #include "common/ui/control_names.h"
+#include "common/ui/naming_form.h"
 #include "common/ui/result_list_model.h"
 #include "db/name_database.h"
 #include "tests/test_support.h"
@@ -697,26 +698,27 @@ private slots:
         QCOMPARE(records(*window)->rowCount(), 3);
     }
 
+    // The scoring page offers the child's surname each time and shows the child's birth, the
+    // naming form's, which its own lists change too.
     void scoring_page_is_prepared_each_time() {
         auto window = created_window();
         window->control<QLineEdit>(controls::kSurnameEdit)->setText(QStringLiteral("李"));
         window->control<QLineEdit>(controls::kScoringGivenNameEdit)->setText(QStringLiteral("明"));
-        struct Expected {
+        const struct {
             const char* name;
+            const char* mode_page_list;
             QStringList items;
-            QString current;
-        };
-        const Expected lists[] = {{controls::kScoringYearCombo, numbers(1970, 2030), "2013"},
-                                  {controls::kScoringMonthCombo, numbers(1, 12), "1"},
-                                  {controls::kScoringDayCombo, numbers(1, 31), "1"},
-                                  {controls::kScoringHourCombo, numbers(0, 23), "0"},
-                                  {controls::kScoringMinuteCombo, numbers(0, 59), "0"}};
+        } lists[] = {{controls::kScoringYearCombo, controls::kYearCombo, numbers(1970, 2030)},
+                     {controls::kScoringMonthCombo, controls::kMonthCombo, numbers(1, 12)},
+                     {controls::kScoringDayCombo, controls::kDayCombo, numbers(1, 30)},
+                     {controls::kScoringHourCombo, controls::kHourCombo, numbers(0, 23)},
+                     {controls::kScoringMinuteCombo, controls::kMinuteCombo, numbers(0, 59)}};
         // Twice through the toolbar, then through the menu item.
         QList<QAction*> commands = {window->toolbar_item(4), window->toolbar_item(4),
                                     window->menu_item(QStringLiteral("姓名评分"))};
         for (QAction* command : commands) {
-            for (const Expected& expected : lists) {
-                window->control<QComboBox>(QString::fromUtf8(expected.name))->setCurrentIndex(5);
+            for (const auto& list : lists) {
+                window->control<QComboBox>(QString::fromUtf8(list.name))->setCurrentIndex(5);
             }
             window->control<QLineEdit>(controls::kScoringSurnameEdit)
                 ->setText(QStringLiteral("王"));
@@ -727,10 +729,14 @@ private slots:
                      QStringLiteral("李"));
             QCOMPARE(window->control<QLineEdit>(controls::kScoringGivenNameEdit)->text(),
                      QStringLiteral("明"));
-            for (const Expected& expected : lists) {
-                QComboBox* list = window->control<QComboBox>(QString::fromUtf8(expected.name));
-                QCOMPARE(items_of(list), expected.items);
-                QCOMPARE(list->currentText(), expected.current);
+            // 1975-6-6 5:05, on both pages and in the form.
+            QCOMPARE(window->form().values().birth, (langyue::BirthTime{1975, 6, 6, 5, 5, false, false}));
+            for (const auto& list : lists) {
+                QComboBox* own = window->control<QComboBox>(QString::fromUtf8(list.name));
+                QCOMPARE(items_of(own), list.items);
+                QCOMPARE(own->currentText(),
+                         window->control<QComboBox>(QString::fromUtf8(list.mode_page_list))
+                             ->currentText());
             }
         }
     }
@@ -851,7 +857,7 @@ private slots:
         QCOMPARE(about->windowTitle(), QStringLiteral("关于软件"));
         QCOMPARE(about->size(), QSize(678, 338));
         QCOMPARE(about->findChild<QLabel*>(controls::kCaption1)->text(),
-                 QStringLiteral("朗月宝宝起名软件 版本：V1.1"));
+                 QStringLiteral("朗月宝宝取名软件 版本：V1.1"));
         QVERIFY(!about->findChild<QLabel*>(controls::kPictureBox)->pixmap().isNull());
     }
 };

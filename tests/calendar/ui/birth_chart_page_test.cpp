@@ -1,6 +1,6 @@
-// The eight-character page: which date is charted, the chart text and its holders, a date
-// that does not exist, and what opening the page does. The controls are stand-ins with the
-// page's control names, so the test does not need the main window.
+// The eight-character page: which date is charted (the child's birth from the naming form, or
+// a date of the page's own), the chart text and its elements, a date that does not exist, and
+// what opening the page does. The page is built alone, so the test does not need the window.
 #include "calendar/ui/birth_chart_page.h"
 
 #include <QComboBox>
@@ -11,77 +11,47 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <QtTest>
+#include <cstdlib>
 
 #include "common/ui/control_names.h"
+#include "common/ui/naming_form.h"
 
 namespace langyue {
 namespace {
 
-QComboBox* add_numbers(QWidget* parent, const char* name, int first, int last, int selected) {
-    auto* list = new QComboBox(parent);
-    list->setObjectName(QString::fromUtf8(name));
-    for (int n = first; n <= last; ++n) list->addItem(QString::number(n));
-    list->setCurrentIndex(selected);
-    return list;
-}
-
-template <typename Widget>
-Widget* add(QWidget* parent, const char* name) {
-    auto* widget = new Widget(parent);
-    widget->setObjectName(QString::fromUtf8(name));
-    return widget;
-}
-
-// A window with the mode page's date lists and a tab control whose page 6 is the chart page.
+// The chart page alone with the naming form it shows, in a tab control whose page 6 it is.
 struct StandIn {
-    QWidget window;
-    QWidget* mode_page = nullptr;
-    QWidget* chart_page = nullptr;
-    QTabWidget* tabs = nullptr;
+    QTabWidget tabs;
+    NamingForm form;
+    ChartPage chart_page = build_chart_page();
 
     StandIn() {
-        tabs = add<QTabWidget>(&window, controls::kMainPages);
-        mode_page = new QWidget;
-        tabs->addTab(mode_page, QStringLiteral("模式选择"));
-        for (int i = 1; i < 6; ++i) tabs->addTab(new QWidget, QString::number(i));
-        chart_page = new QWidget;
-        tabs->addTab(chart_page, QStringLiteral("生辰八字"));
-        // The mode page's start date: 2017-1-1 0时 0分.
-        add_numbers(mode_page, controls::kYearCombo, 1970, 2030, 47);
-        add_numbers(mode_page, controls::kMonthCombo, 1, 12, 0);
-        add_numbers(mode_page, controls::kDayCombo, 1, 31, 0);
-        add_numbers(mode_page, controls::kHourCombo, 0, 23, 0);
-        add_numbers(mode_page, controls::kMinuteCombo, 0, 59, 0);
-
-        auto* naming = add<QRadioButton>(chart_page, controls::kUseNamingDateRadio);
-        naming->setChecked(true);
-        add<QRadioButton>(chart_page, controls::kCustomDateRadio);
-        add<QLabel>(chart_page, controls::kNamingDateLabel);
-        add_numbers(chart_page, controls::kChartYearCombo, 1970, 2030, 43);
-        add_numbers(chart_page, controls::kChartMonthCombo, 1, 12, 0);
-        add_numbers(chart_page, controls::kChartDayCombo, 1, 31, 0);
-        add_numbers(chart_page, controls::kChartHourCombo, 0, 23, 0);
-        add<QPushButton>(chart_page, controls::kChartQueryButton);
-        add<QPlainTextEdit>(chart_page, controls::kChartText);
-        add<QLabel>(chart_page, "八字五行标签");
-        add<QLabel>(chart_page, "缺五行标签");
+        for (int i = 0; i < 6; ++i) tabs.addTab(new QWidget, QString::number(i));
+        tabs.addTab(chart_page.page, QStringLiteral("生辰八字"));
+        form.set_birth(BirthTime{2017, 1, 1, 0, 0, false, false});
     }
 
     template <typename Widget>
     Widget* find(const char* name) {
-        return window.findChild<Widget*>(QString::fromUtf8(name));
+        return tabs.findChild<Widget*>(QString::fromUtf8(name));
     }
+    // The child's birth (the form's) or the page's own lists.
     void set_date(const char* year, const char* month, const char* day, const char* hour,
                   bool own_lists) {
-        const char* names[2][4] = {{controls::kYearCombo, controls::kMonthCombo,
-                                    controls::kDayCombo, controls::kHourCombo},
-                                   {controls::kChartYearCombo, controls::kChartMonthCombo,
-                                    controls::kChartDayCombo, controls::kChartHourCombo}};
+        if (!own_lists) {
+            BirthTime birth = form.values().birth;
+            birth.year = std::atoi(year);
+            birth.month = std::atoi(month);
+            birth.day = std::atoi(day);
+            birth.hour = std::atoi(hour);
+            form.set_birth(birth);
+            return;
+        }
+        QComboBox* lists[] = {chart_page.year, chart_page.month, chart_page.day, chart_page.hour};
         const char* texts[] = {year, month, day, hour};
-        for (int i = 0; i < 4; ++i)
-            find<QComboBox>(names[own_lists][i])->setCurrentText(QString::fromUtf8(texts[i]));
+        for (int i = 0; i < 4; ++i) lists[i]->setCurrentText(QString::fromUtf8(texts[i]));
     }
-    QString chart_text() { return find<QPlainTextEdit>(controls::kChartText)->toPlainText(); }
+    QString chart_text() { return chart_page.chart_text->toPlainText(); }
     QString line(int index) { return chart_text().split('\n').value(index); }
 };
 
@@ -103,20 +73,17 @@ class BirthChartPageTest : public QObject {
 private slots:
     void chartsTheNamingDateWhenItsButtonIsSelected() {
         StandIn s;
-        BirthChartPage* page = BirthChartPage::attach(s.chart_page, &s.window);
-        QCOMPARE(BirthChartPage::attach(s.chart_page, &s.window), page);
-        s.set_date("2013", "2", "10", "12", false);
+        BirthChartPage page(s.chart_page, s.form);
         s.set_date("2020", "5", "5", "5", true);  // ignored while 单选框1 is selected
-        page->show_birth_chart();
+        s.set_date("2013", "2", "10", "12", false);  // the child's birth charts at once
         QCOMPARE(s.chart_text(), kExampleChart);
-        QCOMPARE(s.find<QLabel>("八字五行标签")->text(),
-                 QStringLiteral("水,火,木,木,火,土,火,火,"));
-        QCOMPARE(s.find<QLabel>("缺五行标签")->text(), QStringLiteral("金"));
+        QCOMPARE(page.five_elements(), QStringLiteral("水,火,木,木,火,土,火,火,"));
+        QCOMPARE(page.missing_elements(), QStringLiteral("金"));
     }
 
     void chartsThePagesOwnDateWhenCustomIsSelected() {
         StandIn s;
-        BirthChartPage page(s.chart_page, &s.window);
+        BirthChartPage page(s.chart_page, s.form);
         s.set_date("2020", "5", "5", "5", false);  // ignored now
         s.set_date("2013", "2", "10", "12", true);
         s.find<QRadioButton>(controls::kCustomDateRadio)->setChecked(true);
@@ -128,7 +95,7 @@ private slots:
 
     void hourTwentyThreeBelongsToTheNextDay() {
         StandIn s;
-        BirthChartPage page(s.chart_page, &s.window);
+        BirthChartPage page(s.chart_page, s.form);
         s.set_date("2013", "1", "1", "23", false);
         page.show_birth_chart();
         QCOMPARE(s.line(4), QStringLiteral("八字四柱：壬辰年  壬子月  戊辰日  壬子时"));
@@ -142,7 +109,7 @@ private slots:
     // A date that does not exist is said; the last real chart is not shown under it.
     void dateThatDoesNotExistIsSaid() {
         StandIn s;
-        BirthChartPage page(s.chart_page, &s.window);
+        BirthChartPage page(s.chart_page, s.form);
         s.set_date("2013", "2", "10", "12", false);
         page.show_birth_chart();
         s.set_date("2013", "2", "30", "5", false);
@@ -150,14 +117,14 @@ private slots:
         QCOMPARE(s.line(0), QStringLiteral("公历日期：2013年2月30日5时"));
         QVERIFY(s.line(2).startsWith(QStringLiteral("没有这一天")));
         QVERIFY(!s.chart_text().contains(QStringLiteral("八字四柱")));
-        QCOMPARE(s.find<QLabel>("缺五行标签")->text(), QString());
+        QCOMPARE(page.missing_elements(), QString());
         QCOMPARE(page.chart().pillars[1], std::string("\xbc\xd7\xd2\xfa"));  // 甲寅 in GBK
     }
 
     // The page's own day list offers only the days of its month.
     void ownDayListFollowsTheMonth() {
         StandIn s;
-        BirthChartPage page(s.chart_page, &s.window);
+        BirthChartPage page(s.chart_page, s.form);
         page.prepare_eight_character_page();
         auto* day = s.find<QComboBox>(controls::kChartDayCombo);
         s.set_date("2013", "1", "31", "0", true);
@@ -168,24 +135,26 @@ private slots:
 
     void openingThePageResetsItsDateButNotTheChart() {
         StandIn s;
-        BirthChartPage page(s.chart_page, &s.window);
+        BirthChartPage page(s.chart_page, s.form);
         s.set_date("2013", "2", "10", "12", false);
         page.show_birth_chart();
         s.find<QRadioButton>(controls::kCustomDateRadio)->setChecked(true);
         s.set_date("2020", "5", "6", "7", true);
         s.set_date("2018", "3", "4", "22", false);
 
+        page.set_page_shower([&s] { s.tabs.setCurrentIndex(6); });
         page.prepare_eight_character_page();
         QCOMPARE(s.find<QLabel>(controls::kNamingDateLabel)->text(),
-                 QStringLiteral("2018年3月4日22时"));
+                 QStringLiteral("2018年3月4日22时0分"));
+        // The page's own lists start from the child's birth.
         const struct {
             const char* name;
             int count;
             const char* current;
-        } lists[] = {{controls::kChartYearCombo, 61, "2013"},
-                     {controls::kChartMonthCombo, 12, "1"},
-                     {controls::kChartDayCombo, 31, "1"},
-                     {controls::kChartHourCombo, 24, "0"}};
+        } lists[] = {{controls::kChartYearCombo, 61, "2018"},
+                     {controls::kChartMonthCombo, 12, "3"},
+                     {controls::kChartDayCombo, 31, "4"},
+                     {controls::kChartHourCombo, 24, "22"}};
         for (const auto& list : lists) {
             auto* combo = s.find<QComboBox>(list.name);
             QCOMPARE(combo->count(), list.count);
@@ -193,7 +162,7 @@ private slots:
         }
         QCOMPARE(s.find<QComboBox>(controls::kChartYearCombo)->itemText(0), QStringLiteral("1970"));
         QCOMPARE(s.find<QComboBox>(controls::kChartHourCombo)->itemText(23), QStringLiteral("23"));
-        QCOMPARE(s.tabs->currentIndex(), 6);
+        QCOMPARE(s.tabs.currentIndex(), 6);
         // The chart stays that of the last query, and the radio buttons keep their state.
         QCOMPARE(s.chart_text(), kExampleChart);
         QVERIFY(s.find<QRadioButton>(controls::kCustomDateRadio)->isChecked());

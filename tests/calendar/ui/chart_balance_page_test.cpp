@@ -9,6 +9,7 @@
 
 #include "app/ui/main_window.h"
 #include "calendar/ui/element_bar_chart.h"
+#include "common/ui/naming_form.h"
 #include "generation/ui/generation_controller.h"
 #include "tests/calendar/ui/naming_date.h"
 
@@ -95,7 +96,7 @@ private slots:
         QVERIFY(!box("选择框_金3")->isChecked());
 
         // A date the calendar cannot chart leaves the boxes as they are.
-        test::set_naming_date(window, {"2013", "2", "30", "12"});
+        window.form().set_birth(BirthTime{2013, 2, 30, 12, 0, false, false});
         QVERIFY(!controller.set_boxes_from_birth_chart());
         QVERIFY(box("选择框_金2")->isChecked());
     }

@@ -10,6 +10,7 @@
 
 #include "app/ui/main_window.h"
 #include "app/ui/skins.h"
+#include "calendar/ui/birth_chart_page.h"
 #include "calendar/ui/element_bar_chart.h"
 #include "common/ui/control_names.h"
 #include "tests/calendar/ui/naming_date.h"
@@ -42,8 +43,7 @@ private slots:
         QCOMPARE(lines.value(4), QStringLiteral("八字四柱：癸巳年  甲寅月  丁未日  丙午时"));
         QCOMPARE(lines.value(6),
                  QStringLiteral("八字五行：水,火,木,木,火,土,火,火, ( 五行缺：金 ) "));
-        QCOMPARE(window.control<QLabel>(QStringLiteral("缺五行标签"))->text(),
-                 QStringLiteral("金"));
+        QCOMPARE(window.chart_page().missing_elements(), QStringLiteral("金"));
     }
 
     // At the window's first size, in the start skin, the chart text shows at least ten lines
@@ -79,9 +79,10 @@ private slots:
         window.dispatch_toolbar_command(2);
         QCOMPARE(window.pages()->currentIndex(), int(kChartPage));
         QCOMPARE(window.control<QLabel>(controls::kNamingDateLabel)->text(),
-                 QStringLiteral("2018年3月4日22时"));
+                 QStringLiteral("2018年3月4日22时0分"));
+        // The page's own lists start again from the child's birth.
         QCOMPARE(window.control<QComboBox>(controls::kChartYearCombo)->currentText(),
-                 QStringLiteral("2013"));
+                 QStringLiteral("2018"));
     }
 };
 

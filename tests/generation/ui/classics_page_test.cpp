@@ -11,6 +11,7 @@
 #include "common/program_paths.h"
 #include "common/ui/control_names.h"
 #include "common/ui/html_view.h"
+#include "common/ui/naming_form.h"
 #include "common/ui/result_list_model.h"
 #include "generation/ui/generation_pages.h"
 #include "generation/ui/poetry_page.h"
@@ -27,13 +28,14 @@ private:
     ClassicsLibrary library_;
 
     struct Page {
-        explicit Page(const ClassicsLibrary& library) : page(widget.get(), nullptr, &library) {
-            auto* surname = new QLineEdit(widget.get());
-            surname->setObjectName(controls::kSurnameEdit);
-            surname->setText(QStringLiteral("张"));
+        explicit Page(const ClassicsLibrary& library) : page(layout, nullptr, &library) {
+            form.set_surname(QStringLiteral("张"));
+            page.set_form(&form);
             page.fill_poet_list();
         }
-        std::unique_ptr<QWidget> widget{build_poetry_page()};
+        PoetryPage layout = build_poetry_page();
+        std::unique_ptr<QWidget> widget{layout.page};
+        NamingForm form;
         PoetrySelectionPage page;
 
         template <typename T>

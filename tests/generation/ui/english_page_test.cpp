@@ -69,8 +69,9 @@ private:
     QTemporaryDir folder_;
 
     struct Page {
-        std::unique_ptr<QWidget> widget{build_english_page()};
-        EnglishNamesPage page{widget.get()};
+        EnglishPage layout = build_english_page();
+        std::unique_ptr<QWidget> widget{layout.page};
+        EnglishNamesPage page{layout};
         QStringList played;
         QStringList said;
 

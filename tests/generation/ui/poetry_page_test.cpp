@@ -27,8 +27,9 @@ private:
     std::vector<Message> messages_;
 
     struct Page {
-        std::unique_ptr<QWidget> widget{build_poetry_page()};
-        PoetrySelectionPage page{widget.get()};
+        PoetryPage layout = build_poetry_page();
+        std::unique_ptr<QWidget> widget{layout.page};
+        PoetrySelectionPage page{layout};
 
         template <typename T>
         T* find(const char* name) const {
