@@ -8,6 +8,7 @@
 #include "common/messages.h"
 #include "common/ui/control_names.h"
 #include "common/ui/media_player_control.h"
+#include "common/ui/name_list_model.h"
 #include "common/ui/qt_text.h"
 #include "common/ui/result_list_model.h"
 #include "generation/ui/english_page.h"
@@ -53,7 +54,7 @@ CharacterModePages::CharacterModePages(QWidget* window)
         QTableView* list = window->findChild<QTableView*>(QString::fromUtf8(b.list));
         const GenerationMode mode = b.mode;
         connect(button, &QAbstractButton::clicked, this, [this, list, mode] {
-            if (ResultListModel* model = page_list_model(list)) model->clear();
+            if (NameListModel* model = name_list_model_of(list)) model->clear();
             emit run_requested(static_cast<int>(mode));
         });
     }
