@@ -41,16 +41,12 @@ namespace {
 class CountingSink : public GenerationSink {
 public:
     int filled = 0;
-    void waiting_window_shown() override {}
-    void waiting_window_closed() override {}
-    void control_enabled(RunControlId, bool) override {}
-    void page_shown(int) override {}
-    void rows_inserted(ResultList, int) override {}
-    void row_filled(ResultList, int, const ResultRow&) override { ++filled; }
-    void rows_trimmed(ResultList, int) override {}
-    void rows_sorted(ResultList) override {}
-    void rows_renumbered(ResultList) override {}
-    void classic_text(const std::string&) override {}
+    void started(const RunStarted&) override {}
+    void rows(const ListedRows& batch) override {
+        filled += static_cast<int>(batch.names.size());
+    }
+    void progress(const RunProgress&) override {}
+    void finished(const RunFinished&) override {}
     MessageAnswer message(const Message&) override { return MessageAnswer::kOk; }
 };
 
@@ -187,7 +183,7 @@ void BM_SuperLuckyListing(benchmark::State& state) {
     for (auto _ : state) {
         CountingSink sink;
         RunControl control;
-        YieldPoint yield(control, sink);
+        YieldPoint yield(control);
         ListingPlan plan;
         plan.list = ResultList::kSuperLucky;
         plan.capacity = kSuperLuckyCapacity;

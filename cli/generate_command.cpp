@@ -17,6 +17,7 @@
 #include "analysis/name_input.h"
 #include "cli/command_registry.h"
 #include "cli/names_from_lines_command.h"
+#include "generation/classic.h"
 #include "generation/english_names.h"
 #include "generation/generation_run.h"
 #include "generation/recording_sink.h"
@@ -220,24 +221,15 @@ int run_generate(const std::vector<std::string>& args) {
     generation_run(inputs, sink, control);
 
     std::string text;
-    switch (inputs.mode) {
-        case GenerationMode::kHighScore:
-            text = result_list_export_text(sink.rows(ResultList::kHighScore));
-            break;
-        case GenerationMode::kSuperLucky:
-            text = result_list_export_text(sink.rows(ResultList::kSuperLucky));
-            break;
-        case GenerationMode::kPoetry:
-            text = result_list_export_text(sink.rows(ResultList::kPoetry));
-            break;
-        case GenerationMode::kCombination:
-            text = result_list_export_text(sink.rows(ResultList::kCombination));
-            break;
-        case GenerationMode::kNickname:
-            text = result_list_export_text(sink.rows(ResultList::kNickname));
-            break;
-        case GenerationMode::kEnglish: text = english_list_text(sink.english_rows()); break;
-        default: text = sink.text(); break;
+    const ResultList list = result_list_of(inputs.mode);
+    if (list == ResultList::kEnglish) {
+        text = english_list_text(sink.english_rows());
+    } else if (list == ResultList::kClassic) {
+        std::vector<std::string> entries;
+        for (const NameRow& row : sink.list(list)) entries.push_back(row.given);
+        text = classic_text(inputs.surname, entries, inputs.given_length);
+    } else {
+        text = result_list_export_text(sink.list(list));
     }
     const std::string utf8 = gbk_to_utf8(text);
     std::fwrite(utf8.data(), 1, utf8.size(), stdout);

@@ -20,7 +20,7 @@ const std::vector<std::string>& classic_entries(const std::string& sex, int give
 }
 
 std::string classic_text(const std::string& surname, const std::vector<std::string>& entries,
-                         int given_length, const std::function<void()>& after_entry) {
+                         int given_length) {
     const bool names = given_length == 2;
     const std::string separator = names ? "  " : "   ";
     const size_t row_length = names ? 14 : 16;
@@ -31,7 +31,6 @@ std::string classic_text(const std::string& surname, const std::vector<std::stri
         text += entries[j - 1];
         text += separator;
         if (j % row_length == 0) text += "\r\n\r\n";
-        if (after_entry) after_entry();
     }
     return text;
 }

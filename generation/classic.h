@@ -2,7 +2,6 @@
 // sex and name length, shuffled and written behind the surname into one text.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,8 +13,8 @@ const std::vector<std::string>& classic_entries(const std::string& sex, int give
 
 // The text of the box: for each entry j = 1, 2, ...: surname, entry, the separator ("  " for
 // names, "   " for characters), and CR LF twice when j is a multiple of the row length (14 for
-// names, 16 for characters). `after_entry` runs after each entry.
+// names, 16 for characters).
 std::string classic_text(const std::string& surname, const std::vector<std::string>& entries,
-                         int given_length, const std::function<void()>& after_entry = {});
+                         int given_length);
 
 }  // namespace langyue

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
+#include <span>
 #include <tuple>
 #include <unordered_map>
 #include <unordered_set>
@@ -96,20 +96,8 @@ private:
 // How often the loop looks at the run's state while no name is listed.
 constexpr size_t kCheckInterval = 4096;
 
-void append_number(std::string& text, int value) {
-    char digits[16];
-    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    text.append(digits, end);
-}
-
-std::string number_text(int value) {
-    std::string text;
-    append_number(text, value);
-    return text;
-}
-
 // The row of a listed candidate from the cache entries the rating used: the same values
-// CandidateRater::fill_record leaves in a record (make_result_row), without cutting the
+// CandidateRater::fill_record leaves in a record (make_name_row), without cutting the
 // candidate's text again. `surname` holds the entries of the slots S1 and S2.
 class RowMaker {
 public:
@@ -121,33 +109,24 @@ public:
         if (surname_characters_ == 1) s2_ = nullptr;
     }
 
-    ResultRow make(int number, const std::string& given, const CharacterCacheEntry* g1,
-                   const CharacterCacheEntry* g2, int given_characters, int score) const {
+    NameRow make(std::string given, const CharacterCacheEntry* g1, const CharacterCacheEntry* g2,
+                 int given_characters, int score) const {
         if (given_characters < 2) g2 = nullptr;
         const CharacterCacheEntry* slots[4] = {s1_, s2_, g1, g2};
-        int simplified = 0;
-        ResultRow row;
-        std::string& elements = row.cells[ResultRow::kElements];
+        NameRow row;
         for (const CharacterCacheEntry* slot : slots) {
             if (slot == nullptr) continue;
-            simplified += slot->simplified_strokes;
-            elements += slot->element;
+            row.simplified_strokes += slot->simplified_strokes;
+            row.elements += slot->element;
         }
         const FiveGrids g = compute_grids(strokes(s1_), strokes(s2_), strokes(g1), strokes(g2),
                                           surname_characters_, given_characters);
-        row.cells[ResultRow::kNumber] = number_text(number);
-        row.cells[ResultRow::kName].reserve(surname_.size() + given.size());
-        row.cells[ResultRow::kName] = surname_;
-        row.cells[ResultRow::kName] += given;
-        row.cells[ResultRow::kSimplifiedTotal] = number_text(simplified);
-        row.cells[ResultRow::kTraditionalTotal] = number_text(g.total);
-        std::string& grids = row.cells[ResultRow::kGrids];
-        for (int value : {g.heaven, g.person, g.earth, g.total, g.outer}) {
-            if (!grids.empty()) grids += ',';
-            append_number(grids, value);
-        }
-        row.cells[ResultRow::kPattern] = three_talent_pattern(g.heaven, g.person, g.earth);
-        row.cells[ResultRow::kScore] = number_text(score);
+        row.surname = surname_;
+        row.given = std::move(given);
+        row.traditional_strokes = g.total;
+        row.grids = {g.heaven, g.person, g.earth, g.total, g.outer};
+        row.pattern = three_talent_pattern(g.heaven, g.person, g.earth);
+        row.score = score;
         return row;
     }
 
@@ -250,9 +229,6 @@ void order_judged_names(std::vector<JudgedName>& names, const std::vector<PieceF
 int fill_result_list(const ListingPlan& plan, const std::string& surname,
                      const CandidateList& candidates, const CharacterCache& cache,
                      const VerdictMemo& verdicts, GenerationSink& sink, YieldPoint& yield) {
-    sink.rows_inserted(plan.list, plan.capacity + 1);
-    yield();
-
     const std::vector<PieceFacts> facts = piece_facts(candidates, cache, surname, plan.judge);
     // A surname of one character can only lie inside one piece; a longer one may straddle
     // the join of two pieces and is searched in the joined text.
@@ -279,20 +255,28 @@ int fill_result_list(const ListingPlan& plan, const std::string& surname,
                                                             : b.second;
         return std::tuple{g1, g2, a.characters + b.characters};
     };
-    // Writes the candidate into the next row.
-    const auto list_name = [&](std::int32_t first, std::int32_t second, int hundredths) {
+    // Now and then while nothing is listed: the counts, and the run's state.
+    const auto checkpoint = [&] {
+        if (seen++ % kCheckInterval != 0) return;
+        sink.progress({listed, static_cast<std::int64_t>(seen)});
+        yield();
+    };
+    // Sends the candidate as the list's next row.
+    const auto list_name = [&](std::int32_t first, std::int32_t second, int hundredths,
+                               int quality) {
         const auto [g1, g2, given_characters] = entries(first, second);
         std::string given = candidates.pieces[static_cast<size_t>(first)];
         if (second >= 0) given += candidates.pieces[static_cast<size_t>(second)];
+        NameRow row = rows.make(std::move(given), g1, g2, given_characters, hundredths / 100);
+        row.quality = quality;
         ++listed;
-        sink.row_filled(plan.list, listed - 1,
-                        rows.make(listed, given, g1, g2, given_characters, hundredths / 100));
+        sink.rows({plan.list, std::span(&row, 1), {}});
+        sink.progress({listed, static_cast<std::int64_t>(seen)});
         yield();
-        if (listed == 1 && plan.on_first_listed) plan.on_first_listed();
     };
     // Rates the candidate; false once the list is full.
     const auto consider = [&](std::int32_t first, std::int32_t second) {
-        if (seen++ % kCheckInterval == 0) yield();
+        checkpoint();
         const PieceFacts& a = facts[static_cast<size_t>(first)];
         static const PieceFacts none;
         const PieceFacts& b = second >= 0 ? facts[static_cast<size_t>(second)] : none;
@@ -326,7 +310,7 @@ int fill_result_list(const ListingPlan& plan, const std::string& surname,
             if (quality >= kMinimumNameQuality) judged.push_back({first, second, hundredths, quality});
             return true;
         }
-        list_name(first, second, hundredths);
+        list_name(first, second, hundredths, -1);
         return listed < plan.capacity;
     };
 
@@ -338,7 +322,7 @@ int fill_result_list(const ListingPlan& plan, const std::string& surname,
         const int t1 = facts[static_cast<size_t>(first)].single_strokes;
         const int t2 = facts[static_cast<size_t>(second)].single_strokes;
         if (t1 < 0 || t2 < 0 || !scores.known_below(t1, t2, minimum_hundredths)) return false;
-        if (seen++ % kCheckInterval == 0) yield();
+        checkpoint();
         return true;
     };
     for (size_t i = 0; more && i < candidates.items.size(); ++i) {
@@ -374,16 +358,10 @@ int fill_result_list(const ListingPlan& plan, const std::string& surname,
                     (static_cast<std::uint64_t>(same_as(name.first)) << 32) | same_as(name.second);
                 if (!given_names.insert(key).second) continue;
             }
-            list_name(name.first, name.second, name.hundredths);
+            list_name(name.first, name.second, name.hundredths, name.quality);
         }
     }
-
-    sink.rows_trimmed(plan.list, listed);
-    yield();
-    sink.rows_sorted(plan.list);
-    sink.rows_renumbered(plan.list);
-    yield();
-    if (plan.on_complete) plan.on_complete();
+    sink.progress({listed, static_cast<std::int64_t>(seen)});
     return listed;
 }
 

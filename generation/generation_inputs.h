@@ -26,6 +26,7 @@ struct EnglishNameInputs {
     // (taken in either order); 0 leaves that end open.
     int min_length = 0;
     int max_length = 0;
+    bool operator==(const EnglishNameInputs&) const = default;
 };
 
 struct GenerationInputs {
@@ -46,6 +47,14 @@ struct GenerationInputs {
     bool filter_names = true;
     // Fixes the shuffle (the command-line tool, tests); the clock seeds it otherwise.
     std::optional<std::uint64_t> seed;
+    bool operator==(const GenerationInputs&) const = default;
 };
+
+// Whether a run from `b` would list what a run from `a` listed (but for the shuffle of an
+// unseeded run): the same inputs, the super-lucky element boxes counting only in that mode.
+inline bool same_run_inputs(GenerationInputs a, GenerationInputs b) {
+    if (a.mode != GenerationMode::kSuperLucky) a.element_boxes = b.element_boxes;
+    return a == b;
+}
 
 }  // namespace langyue

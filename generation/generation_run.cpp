@@ -1,5 +1,7 @@
 #include "generation/generation_run.h"
 
+#include <span>
+
 #include "analysis/character_facts.h"
 #include "analysis/readings.h"
 #include "generation/candidates.h"
@@ -18,59 +20,41 @@
 namespace langyue {
 namespace {
 
-// Passes calls on only while the run is not cancelled, so that a cancelled run makes no
-// further change even between two yield points.
+// Passes events on only while the run is not cancelled, so that a cancelled run makes no
+// further change even between two yield points; counts what it passed, for the closing event.
 class GuardedSink : public GenerationSink {
 public:
     GuardedSink(GenerationSink& sink, const RunControl& control) : sink_(sink), control_(control) {}
 
-    void waiting_window_shown() override {
-        if (live()) sink_.waiting_window_shown();
+    void started(const RunStarted& run) override {
+        if (live()) sink_.started(run);
     }
-    void waiting_window_closed() override {
-        if (live()) sink_.waiting_window_closed();
+    void rows(const ListedRows& batch) override {
+        if (!live()) return;
+        listed_ += static_cast<int>(batch.names.size() + batch.english.size());
+        sink_.rows(batch);
     }
-    void control_enabled(RunControlId control, bool enabled) override {
-        if (live()) sink_.control_enabled(control, enabled);
+    void progress(const RunProgress& counts) override {
+        last_ = counts;
+        if (live()) sink_.progress(counts);
     }
-    void page_shown(int page) override {
-        if (live()) sink_.page_shown(page);
-    }
-    void rows_inserted(ResultList list, int count) override {
-        if (live()) sink_.rows_inserted(list, count);
-    }
-    void row_filled(ResultList list, int row, const ResultRow& texts) override {
-        if (live()) sink_.row_filled(list, row, texts);
-    }
-    void rows_trimmed(ResultList list, int remaining) override {
-        if (live()) sink_.rows_trimmed(list, remaining);
-    }
-    void rows_sorted(ResultList list) override {
-        if (live()) sink_.rows_sorted(list);
-    }
-    void rows_renumbered(ResultList list) override {
-        if (live()) sink_.rows_renumbered(list);
-    }
-    void classic_text(const std::string& text) override {
-        if (live()) sink_.classic_text(text);
-    }
-    void poem_names_tab_shown() override {
-        if (live()) sink_.poem_names_tab_shown();
-    }
-    void english_row_added(const EnglishNameRow& row) override {
-        if (live()) sink_.english_row_added(row);
-    }
+    void finished(const RunFinished& outcome) override { sink_.finished(outcome); }
     MessageAnswer message(const Message& message) override {
         return live() ? sink_.message(message) : MessageAnswer::kCancel;
     }
-    void flush() override {
-        if (live()) sink_.flush();
+
+    // The last counts again (before a pause); the rows counted here, whatever the run said.
+    void repeat_progress() {
+        if (live()) sink_.progress({listed_, last_.examined});
     }
+    int listed() const { return listed_; }
 
 private:
     bool live() const { return !control_.cancelled(); }
     GenerationSink& sink_;
     const RunControl& control_;
+    int listed_ = 0;
+    RunProgress last_;
 };
 
 // The state of one run that its steps share.
@@ -78,16 +62,7 @@ struct Run {
     const GenerationInputs& inputs;
     GenerationSink& sink;
     YieldPoint& yield;
-    bool waiting_open = true;
 
-    void close_waiting() {
-        if (!waiting_open) return;
-        waiting_open = false;
-        sink.waiting_window_closed();
-    }
-    void enable(RunControlId control, bool enabled = true) {
-        sink.control_enabled(control, enabled);
-    }
     void show(const std::string& text, MessageIcon icon) {
         sink.message({text, gbk("提示"), icon, MessageButtons::kOk});
         yield();
@@ -114,11 +89,6 @@ void fill_cache(Run& run, CharacterCache& cache, const std::vector<std::string>&
 
 void run_high_score(Run& run) {
     const GenerationInputs& in = run.inputs;
-    run.enable(RunControlId::kHighPause, false);
-    run.enable(RunControlId::kHighRegenerate, false);
-    run.enable(RunControlId::kHighExport, false);
-    run.sink.page_shown(kHighScorePage);
-
     const std::vector<std::string> pool = high_score_pool(in.sex, in.given_length, in.seed);
 
     using State = GenerationCharacterSetting::State;
@@ -145,11 +115,6 @@ void run_high_score(Run& run) {
     if (in.given_length == 2 && setting.is_set()) {
         run.show(generation_character_message(), MessageIcon::kWarning);
     }
-    plan.on_first_listed = [&run] {
-        run.close_waiting();
-        run.enable(RunControlId::kHighPause);
-    };
-    plan.on_complete = [&run] { run.enable(RunControlId::kHighRegenerate); };
     const RunNameJudge judge(in);
     plan.judge = judge.get();
     fill_result_list(plan, in.surname, candidates, cache, verdicts, run.sink, run.yield);
@@ -157,10 +122,6 @@ void run_high_score(Run& run) {
 
 void run_super_lucky(Run& run) {
     const GenerationInputs& in = run.inputs;
-    run.enable(RunControlId::kSuperGenerate, false);
-    run.enable(RunControlId::kSuperPause, false);
-    run.enable(RunControlId::kSuperExport, false);
-
     std::vector<std::string> pool = character_pool_for_sex(in.sex);
     shuffle_entries(pool, in.seed);
     CharacterCache cache;
@@ -176,39 +137,50 @@ void run_super_lucky(Run& run) {
     plan.list = ResultList::kSuperLucky;
     plan.capacity = kSuperLuckyCapacity;
     plan.threshold = super_lucky_threshold(in.surname, cache);
-    plan.on_first_listed = [&run] {
-        run.close_waiting();
-        run.enable(RunControlId::kSuperPause);
-    };
-    plan.on_complete = [&run] {
-        run.enable(RunControlId::kSuperGenerate);
-        run.enable(RunControlId::kSuperExport);
-    };
     const RunNameJudge judge(in);
     plan.judge = judge.get();
     fill_result_list(plan, in.surname, candidates, cache, verdicts, run.sink, run.yield);
 }
 
+// Classic mode: the shuffled entries behind the surname, one row each. The rows carry the
+// name only: the classic run reads no character table, so strokes, grids and score stay 0.
 void run_classic(Run& run) {
     const GenerationInputs& in = run.inputs;
-    run.sink.page_shown(kClassicPage);
-    run.sink.classic_text({});
     std::vector<std::string> entries = classic_entries(in.sex, in.given_length);
     shuffle_entries(entries, in.seed);
-    run.sink.classic_text(
-        classic_text(in.surname, entries, in.given_length, [&run] { run.yield(); }));
+    NameRow row;
+    row.surname = in.surname;
+    int listed = 0;
+    for (std::string& entry : entries) {
+        row.given = std::move(entry);
+        run.sink.rows({ResultList::kClassic, std::span(&row, 1), {}});
+        run.sink.progress({++listed, listed});
+        run.yield();
+    }
 }
 
-// English mode: the list is filled here and no pool is built; the waiting window closes
-// after it.
+// English mode: the list is filled here and no pool is built.
 void run_english(Run& run) {
-    const int listed = list_english_names(run.inputs.english, [&run](const EnglishNameRow& row) {
-        run.sink.english_row_added(row);
+    int listed = 0;
+    list_english_names(run.inputs.english, [&run, &listed](const EnglishNameRow& row) {
+        run.sink.rows({ResultList::kEnglish, {}, std::span(&row, 1)});
+        run.sink.progress({++listed, listed});
         run.yield();
     });
-    run.close_waiting();
     // An empty list says why rather than leave the user guessing.
     if (listed == 0) run.show(no_english_names_message(), MessageIcon::kInformation);
+}
+
+// The most names a run of `mode` lists; 0 when it finds out only as it goes.
+int run_capacity(GenerationMode mode) {
+    switch (mode) {
+        case GenerationMode::kHighScore:
+            return kHighScoreCapacity;
+        case GenerationMode::kSuperLucky:
+            return kSuperLuckyCapacity;
+        default:
+            return 0;
+    }
 }
 
 }  // namespace
@@ -226,12 +198,10 @@ const std::string& missing_surname_message() {
 
 void generation_run(const GenerationInputs& inputs, GenerationSink& target, RunControl& control) {
     GuardedSink sink(target, control);
-    YieldPoint yield(control, sink);
+    YieldPoint yield(control, [&sink] { sink.repeat_progress(); });
     Run run{inputs, sink, yield};
     try {
-        sink.waiting_window_shown();
-        run.enable(RunControlId::kModeToolButton, false);
-        run.enable(RunControlId::kModeMenuItem, false);
+        sink.started({inputs.mode, result_list_of(inputs.mode), run_capacity(inputs.mode)});
         if (inputs.surname.empty()) {
             run.show(missing_surname_message(), MessageIcon::kNone);
         } else {
@@ -248,7 +218,7 @@ void generation_run(const GenerationInputs& inputs, GenerationSink& target, RunC
                 case GenerationMode::kPoetry:
                 case GenerationMode::kCombination:
                 case GenerationMode::kNickname:
-                    run_character_mode(inputs, sink, yield, [&run] { run.close_waiting(); });
+                    run_character_mode(inputs, sink, yield);
                     break;
                 case GenerationMode::kEnglish:
                     run_english(run);
@@ -256,13 +226,8 @@ void generation_run(const GenerationInputs& inputs, GenerationSink& target, RunC
             }
         }
     } catch (const RunCancelled&) {
-        return;
     }
-    run.enable(RunControlId::kModeToolButton);
-    run.enable(RunControlId::kModeMenuItem);
-    run.enable(RunControlId::kNicknameGenerate);
-    run.enable(RunControlId::kHighExport);
-    run.close_waiting();
+    sink.finished({sink.listed(), control.cancelled()});
 }
 
 }  // namespace langyue

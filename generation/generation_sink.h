@@ -1,64 +1,70 @@
-// Everything a generation run changes on the window, as one interface. The engine never
-// touches a widget: the main window's sink posts each call to the window's thread in order,
-// the command-line tool and the tests keep their own.
+// What a generation run tells whoever watches it, as five domain events. The engine never
+// touches a widget: the main window's sink posts each event to the window's thread in order
+// and the window decides which pages, buttons and lists change; the command-line tool, the
+// tests and the benchmarks keep their own sinks.
 #pragma once
 
-#include <string>
+#include <cstdint>
+#include <span>
 
-#include "common/main_page.h"
 #include "common/messages.h"
 #include "generation/english_names.h"
+#include "generation/generation_inputs.h"
 #include "generation/result_list.h"
 
 namespace langyue {
 
-// The result lists the runs fill.
-enum class ResultList { kHighScore, kSuperLucky, kPoetry, kCombination, kNickname };
+// The lists the runs fill: five lists of rated names, the classic names, the English names.
+enum class ResultList { kHighScore, kSuperLucky, kPoetry, kCombination, kNickname, kClassic,
+                        kEnglish };
+inline constexpr int kResultListCount = 7;
 
-// The controls a run enables, disables or captions.
-enum class RunControlId {
-    kModeToolButton,    // toolbar button 0 "模式选择"
-    kModeMenuItem,      // the menu item "模式选择"
-    kHighPause,         // 按钮_高分暂停
-    kHighRegenerate,    // 按钮_再生成一次
-    kHighExport,        // 按钮_高分导出
-    kSuperGenerate,     // 按钮_超吉生成
-    kSuperPause,        // 按钮_超吉暂停
-    kSuperExport,       // 按钮_超吉导出
-    kNicknameGenerate,  // 按钮_起小名
+// The list a run of `mode` fills.
+ResultList result_list_of(GenerationMode mode);
+// Whether a list is shown best first once its run is complete (the lists of rated names);
+// the classic and English lists keep their listing order.
+bool sorted_by_score(ResultList list);
+
+struct RunStarted {
+    GenerationMode mode = GenerationMode::kClassic;
+    ResultList list = ResultList::kClassic;
+    // The most names the run lists (10,000 high score, 100,000 super lucky); 0 when the run
+    // finds out only as it goes.
+    int capacity = 0;
+};
+
+// A batch of rows appended to the end of a list, in listing order. English rows come in
+// `english`, every other list's in `names`.
+struct ListedRows {
+    ResultList list = ResultList::kHighScore;
+    std::span<const NameRow> names;
+    std::span<const EnglishNameRow> english;
+};
+
+struct RunProgress {
+    int listed = 0;             // rows sent so far
+    std::int64_t examined = 0;  // candidates rated so far
+};
+
+struct RunFinished {
+    int listed = 0;  // rows sent in all
+    bool cancelled = false;
 };
 
 class GenerationSink {
 public:
     virtual ~GenerationSink() = default;
 
-    virtual void waiting_window_shown() = 0;
-    virtual void waiting_window_closed() = 0;
-    virtual void control_enabled(RunControlId control, bool enabled) = 0;
-    virtual void page_shown(int page) = 0;
-
-    // The list views: empty rows appended, one row filled, rows deleted from the end until
-    // `remaining` are left, the rows sorted by score (highest first, equal scores in their
-    // order), column 0 renumbered from 1.
-    virtual void rows_inserted(ResultList list, int count) = 0;
-    virtual void row_filled(ResultList list, int row, const ResultRow& texts) = 0;
-    virtual void rows_trimmed(ResultList list, int remaining) = 0;
-    virtual void rows_sorted(ResultList list) = 0;
-    virtual void rows_renumbered(ResultList list) = 0;
-
-    // The classic page's text box, replaced whole.
-    virtual void classic_text(const std::string& text) = 0;
-
-    // Poetry mode shows the sub-page "生成名字" of 高级选择夹2.
-    virtual void poem_names_tab_shown() {}
-    // English mode appends one row to 超级列表框_英文列表.
-    virtual void english_row_added(const EnglishNameRow& /*row*/) {}
-
+    // First of every run.
+    virtual void started(const RunStarted& run) = 0;
+    virtual void rows(const ListedRows& batch) = 0;
+    // The counts so far, now and then while the run goes on, and always just before it stands
+    // still in a pause: a sink that holds rows back shows them by then.
+    virtual void progress(const RunProgress& counts) = 0;
+    // Last of every run, completed or cancelled (also when cancelled in a pause).
+    virtual void finished(const RunFinished& outcome) = 0;
     // A message box. The run halts until it is answered.
     virtual MessageAnswer message(const Message& message) = 0;
-
-    // Called before the run waits in a pause: whatever the sink holds back must show now.
-    virtual void flush() {}
 };
 
 }  // namespace langyue

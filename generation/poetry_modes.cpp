@@ -107,21 +107,18 @@ const std::string& no_names_from_characters_message() {
     return text;
 }
 
-void run_character_mode(const GenerationInputs& in, GenerationSink& sink, YieldPoint& yield,
-                        const std::function<void()>& close_waiting) {
+void run_character_mode(const GenerationInputs& in, GenerationSink& sink, YieldPoint& yield) {
     // The preparation of the mode.
     std::vector<std::string> pool;
     ResultList list = ResultList::kNickname;
     const bool nickname = in.mode == GenerationMode::kNickname;
     if (in.mode == GenerationMode::kPoetry) {
-        sink.poem_names_tab_shown();
         pool = poetry_pool(in.poem_characters, in.surname);
         list = ResultList::kPoetry;
     } else if (in.mode == GenerationMode::kCombination) {
         // A box without one usable character (letters, digits, symbols, traditional forms)
         // would give an empty list without a word: say why instead.
         if (split_characters(gb2312_hanzi_filter(in.combination_text)).empty()) {
-            close_waiting();
             sink.message({no_combination_characters_message(), gbk("提示"),
                           MessageIcon::kInformation, MessageButtons::kOk});
             return;
@@ -167,14 +164,10 @@ void run_character_mode(const GenerationInputs& in, GenerationSink& sink, YieldP
     CandidateList candidates;
     if (nickname) {
         candidates = build_nickname_candidates(pool, usable, in.nickname_style);
-        if (!candidates.empty()) sink.control_enabled(RunControlId::kNicknameGenerate, false);
     } else {
         candidates =
             build_pair_candidates(pool, usable, in.given_length, setting, [&yield] { yield(); });
     }
-
-    // The waiting window closes: the user watches the list fill.
-    close_waiting();
 
     // The listing: every candidate without the surname is listed, best first.
     VerdictMemo verdicts;

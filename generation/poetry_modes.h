@@ -3,7 +3,6 @@
 // listed best first, whatever its score.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -47,9 +46,8 @@ const std::string& no_combination_characters_message();
 const std::string& no_names_from_characters_message();
 
 // generation_run in poetry, combination or nickname mode, from the preparation on:
-// the character cache, the candidates, `close_waiting`, and the listing with threshold 0 and
-// the number of candidates as capacity.
-void run_character_mode(const GenerationInputs& inputs, GenerationSink& sink, YieldPoint& yield,
-                        const std::function<void()>& close_waiting);
+// the character cache, the candidates, and the listing with threshold 0 and the number of
+// candidates as capacity.
+void run_character_mode(const GenerationInputs& inputs, GenerationSink& sink, YieldPoint& yield);
 
 }  // namespace langyue

@@ -1,7 +1,6 @@
 #include "generation/result_list.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <fstream>
 
 #include "analysis/name_analysis.h"
@@ -15,8 +14,6 @@ const std::string& column_separator() {
     return blanks;
 }
 
-int score_value(const ResultRow& row) { return std::atoi(row.cells[ResultRow::kScore].c_str()); }
-
 bool write_bytes(const std::string& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     if (!out) return false;
@@ -26,51 +23,43 @@ bool write_bytes(const std::string& path, const std::string& bytes) {
 
 }  // namespace
 
-ResultRow make_result_row(int number, const std::string& surname, const std::string& given,
-                          const NameAnalysis& record, int score) {
-    ResultRow row;
+NameRow make_name_row(const std::string& surname, const std::string& given,
+                      const NameAnalysis& record, int score) {
     const FiveGrids& g = record.grids;
-    row.cells[ResultRow::kNumber] = std::to_string(number);
-    row.cells[ResultRow::kName] = surname + given;
-    row.cells[ResultRow::kSimplifiedTotal] = std::to_string(record.simplified_total);
-    row.cells[ResultRow::kTraditionalTotal] = std::to_string(g.total);
-    row.cells[ResultRow::kElements] = record.element_string;
-    std::string& grids = row.cells[ResultRow::kGrids];
-    for (int value : {g.heaven, g.person, g.earth, g.total, g.outer}) {
-        if (!grids.empty()) grids += ',';
-        grids += std::to_string(value);
-    }
-    row.cells[ResultRow::kPattern] = record.pattern;
-    row.cells[ResultRow::kScore] = std::to_string(score);
+    NameRow row;
+    row.surname = surname;
+    row.given = given;
+    row.simplified_strokes = record.simplified_total;
+    row.traditional_strokes = g.total;
+    row.elements = record.element_string;
+    row.grids = {g.heaven, g.person, g.earth, g.total, g.outer};
+    row.pattern = record.pattern;
+    row.score = score;
     return row;
 }
 
-void sort_by_score(std::vector<ResultRow>& rows) {
-    std::stable_sort(rows.begin(), rows.end(), [](const ResultRow& a, const ResultRow& b) {
-        return score_value(a) > score_value(b);
-    });
+void sort_by_score(std::vector<NameRow>& rows) {
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const NameRow& a, const NameRow& b) { return a.score > b.score; });
 }
 
-void renumber_rows(std::vector<ResultRow>& rows) {
-    for (size_t i = 0; i < rows.size(); ++i) rows[i].cells[ResultRow::kNumber] = std::to_string(i + 1);
-}
-
-std::string result_list_export_text(const std::vector<ResultRow>& rows) {
+std::string result_list_export_text(const std::vector<NameRow>& rows) {
     static const std::string header =
         gbk("编号    姓名    简体笔划    繁体笔划    五行    五格    三才    评分") + "\r\n";
     std::string text = header;
-    for (const ResultRow& row : rows) {
-        if (!row.filled()) break;
-        for (size_t i = 0; i < row.cells.size(); ++i) {
-            if (i != 0) text += column_separator();
-            text += row.cells[i];
+    text.reserve(header.size() + rows.size() * 64);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const std::array<std::string, 8> cells = name_row_cells(rows[i], static_cast<int>(i + 1));
+        for (size_t c = 0; c < cells.size(); ++c) {
+            if (c != 0) text += column_separator();
+            text += cells[c];
         }
         text += "\r\n";
     }
     return text;
 }
 
-bool export_result_list(const std::vector<ResultRow>& rows, const std::string& path) {
+bool export_result_list(const std::vector<NameRow>& rows, const std::string& path) {
     return write_bytes(path, result_list_export_text(rows));
 }
 

@@ -35,12 +35,10 @@ bool RunControl::wait_for_cancel(int milliseconds) {
 
 }  // namespace langyue
 
-#include "generation/generation_sink.h"
-
 namespace langyue {
 
 void YieldPoint::wait() {
-    if (control_.paused()) sink_.flush();
+    if (control_.paused() && before_pause_) before_pause_();
     if (!control_.wait_while_paused()) throw RunCancelled{};
 }
 

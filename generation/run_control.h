@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 
 namespace langyue {
@@ -43,17 +44,17 @@ private:
 
 namespace langyue {
 
-class GenerationSink;
-
 // Thrown by a yield point of a cancelled run and caught by generation_run, which then makes no
-// further change. It never leaves generation_run.
+// further change but its closing event. It never leaves generation_run.
 struct RunCancelled {};
 
-// A yield point: goes on at once while the run is running; in a pause it first lets the sink
-// show what it holds back, then waits; when cancelled it throws RunCancelled.
+// A yield point: goes on at once while the run is running; in a pause it first runs
+// `before_pause` (the run's sink shows what it holds back), then waits; when cancelled it
+// throws RunCancelled.
 class YieldPoint {
 public:
-    YieldPoint(RunControl& control, GenerationSink& sink) : control_(control), sink_(sink) {}
+    explicit YieldPoint(RunControl& control, std::function<void()> before_pause = {})
+        : control_(control), before_pause_(std::move(before_pause)) {}
     void operator()() {
         if (!control_.running()) wait();
     }
@@ -62,7 +63,7 @@ public:
 private:
     void wait();
     RunControl& control_;
-    GenerationSink& sink_;
+    std::function<void()> before_pause_;
 };
 
 }  // namespace langyue

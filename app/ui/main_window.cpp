@@ -65,6 +65,9 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     build_status_bar();
     connect_lists();
     watch_settings_changes();
+    // A run's count and its end show in the status text.
+    connect(&generation_controller(this), &GenerationController::run_status_changed,
+            status_label_, &QLabel::setText);
 }
 
 MainWindow::~MainWindow() = default;

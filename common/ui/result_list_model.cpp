@@ -3,8 +3,6 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QTableView>
-#include <algorithm>
-#include <numeric>
 
 namespace langyue {
 
@@ -151,43 +149,6 @@ void ResultListModel::renumber() {
     emit dataChanged(index(0, 0), index(rows_ - 1, 0));
 }
 
-void ResultListModel::sort_by_score(int column) {
-    if (rows_ < 2 || column < 0 || column >= columnCount()) return;
-    std::vector<int> values(static_cast<size_t>(rows_));
-    for (int row = 0; row < rows_; ++row) {
-        values[static_cast<size_t>(row)] = cells_[cell(row, column)].trimmed().toInt();
-    }
-    std::vector<int> order(static_cast<size_t>(rows_));
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        return values[static_cast<size_t>(a)] > values[static_cast<size_t>(b)];
-    });
-
-    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    std::vector<QString> sorted(cells_.size());
-    const size_t width = columns_.size();
-    for (size_t to = 0; to < order.size(); ++to) {
-        const size_t from = static_cast<size_t>(order[to]);
-        std::move(cells_.begin() + static_cast<std::ptrdiff_t>(from * width),
-                  cells_.begin() + static_cast<std::ptrdiff_t>((from + 1) * width),
-                  sorted.begin() + static_cast<std::ptrdiff_t>(to * width));
-    }
-    cells_ = std::move(sorted);
-    // Persistent indexes (the selection) follow their rows to the new places.
-    std::vector<int> new_place(order.size());
-    for (size_t to = 0; to < order.size(); ++to)
-        new_place[static_cast<size_t>(order[to])] = static_cast<int>(to);
-    const QModelIndexList old_indexes = persistentIndexList();
-    QModelIndexList new_indexes;
-    new_indexes.reserve(old_indexes.size());
-    for (const QModelIndex& old_index : old_indexes) {
-        new_indexes.append(
-            index(new_place[static_cast<size_t>(old_index.row())], old_index.column()));
-    }
-    changePersistentIndexList(old_indexes, new_indexes);
-    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
-}
-
 int ResultListModel::find_row(int column, const QString& text) const {
     if (column < 0 || column >= columnCount()) return -1;
     for (int row = 0; row < rows_; ++row) {
@@ -198,6 +159,10 @@ int ResultListModel::find_row(int column, const QString& text) const {
 
 void ResultListModel::attach_to(QTableView* view) {
     view->setModel(this);
+    set_up_view(view, columns_);
+}
+
+void ResultListModel::set_up_view(QTableView* view, const std::vector<Column>& columns) {
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -213,12 +178,12 @@ void ResultListModel::attach_to(QTableView* view) {
     header->setHighlightSections(false);
     header->setStretchLastSection(true);
     header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    for (size_t column = 0; column < columns_.size(); ++column) {
-        view->setColumnWidth(static_cast<int>(column), columns_[column].width);
+    for (size_t column = 0; column < columns.size(); ++column) {
+        view->setColumnWidth(static_cast<int>(column), columns[column].width);
     }
     // The number column holds up to six digits (super-lucky lists 100,000 rows): wide enough
     // for them in the view's own font, so "10000" is never cut to "10…".
-    if (!columns_.empty() && columns_[0].header == QStringLiteral("编号")) {
+    if (!columns.empty() && columns[0].header == QStringLiteral("编号")) {
         const int needed = number_column_width(view->fontMetrics());
         if (view->columnWidth(0) < needed) view->setColumnWidth(0, needed);
     }

@@ -1,7 +1,7 @@
-// The model behind every list view of the program: the result lists, the scoring list, the
-// naming records, the English list and the poetry page's poet and poem lists. Rows are kept in
-// one flat array of cell texts, so inserting 100,001 empty rows, filling a row, trimming the
-// end, sorting by score and renumbering are all cheap.
+// The model behind the text lists of the program: the scoring list, the naming records, the
+// English list and the poetry page's poet and poem lists (the lists of generated names hold
+// typed rows: name_list_model.h). Rows are kept in one flat array of cell texts, so inserting
+// many empty rows, filling a row, trimming the end and renumbering are all cheap.
 #pragma once
 
 #include <QAbstractTableModel>
@@ -69,9 +69,6 @@ public:
 
     // Writes 1, 2, 3, ... into column 0 from the top row down.
     void renumber();
-    // Sorts the rows by the integer value of `column` (column 7, the score), highest first;
-    // rows with equal values keep their order.
-    void sort_by_score(int column = kScore);
 
     // The first row whose `column` equals `text`, or -1.
     int find_row(int column, const QString& text) const;
@@ -82,6 +79,8 @@ public:
     // Sets up a table view as a report-style list of this model: column widths, whole-row
     // single selection, no grid, no row header, no editing.
     void attach_to(QTableView* view);
+    // The same for a view that already shows its model, of these columns.
+    static void set_up_view(QTableView* view, const std::vector<Column>& columns);
 
 private:
     size_t cell(int row, int column) const {

@@ -9,6 +9,7 @@
 #include "common/messages.h"
 #include "common/ui/control_names.h"
 #include "common/ui/media_player_control.h"
+#include "common/ui/name_list_model.h"
 #include "common/ui/qt_text.h"
 #include "common/ui/result_list_model.h"
 #include "generation/ui/english_page.h"
@@ -55,7 +56,7 @@ CharacterModePages::CharacterModePages(QWidget* window, const PoetryPage& poetry
         QTableView* list = b.list;
         const GenerationMode mode = b.mode;
         connect(b.button, &QAbstractButton::clicked, this, [this, list, mode] {
-            if (ResultListModel* model = page_list_model(list)) model->clear();
+            if (NameListModel* model = name_list_model_of(list)) model->clear();
             emit run_requested(static_cast<int>(mode));
         });
     }

@@ -34,7 +34,8 @@ public:
     // left alone.
     void read_inputs(GenerationInputs& inputs) const;
 
-    // GenerationSink::poem_names_tab_shown and english_row_added, on the window's thread.
+    // What a poetry run and an English run change besides the lists of names, on the
+    // window's thread: the tab of the generated names, the English rows.
     void show_poem_names_tab();
     void add_english_row(const EnglishNameRow& row);
 

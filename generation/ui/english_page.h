@@ -30,7 +30,7 @@ public:
     // What an English run reads: the Chinese given name, the checked gender (1 男性化,
     // 2 女性化, 3 中性化, 0 none) and the two length boxes.
     EnglishNameInputs inputs() const;
-    // One row at the end of the list (the run's english_row_added).
+    // One row at the end of the list (an English run's rows, as they come).
     void add_row(const EnglishNameRow& row);
     ResultListModel* list_model() const;
     // The sound of the names; its player and speaker may be replaced.

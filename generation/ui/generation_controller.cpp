@@ -7,6 +7,7 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -15,13 +16,17 @@
 
 #include "analysis/ui/checked_name_box.h"
 #include "calendar/ui/birth_date_balance.h"
+#include "common/main_page.h"
 #include "common/messages.h"
 #include "common/ui/clickable_label.h"
+#include "common/ui/control_factory.h"
 #include "common/ui/control_names.h"
 #include "common/ui/export_folder.h"
+#include "common/ui/name_list_model.h"
 #include "common/ui/naming_form.h"
 #include "common/ui/qt_text.h"
 #include "common/ui/result_list_model.h"
+#include "generation/classic.h"
 #include "generation/favourable_element_boxes.h"
 #include "generation/generation_run.h"
 #include "generation/result_list.h"
@@ -35,6 +40,7 @@ namespace {
 
 const char* const kObjectName = "GenerationController";
 
+// The view of a list of rated names; nullptr for the classic and English lists.
 const char* list_name(ResultList list) {
     switch (list) {
         case ResultList::kHighScore:
@@ -47,32 +53,18 @@ const char* list_name(ResultList list) {
             return controls::kCombinationList;
         case ResultList::kNickname:
             return controls::kNicknameList;
+        case ResultList::kClassic:
+        case ResultList::kEnglish:
+            return nullptr;
     }
-    return "";
+    return nullptr;
 }
 
-const char* control_name(RunControlId control) {
-    switch (control) {
-        case RunControlId::kModeToolButton:
-            return controls::kModeToolbarItem;
-        case RunControlId::kModeMenuItem:
-            return controls::kModeMenuItem;
-        case RunControlId::kHighPause:
-            return controls::kHighScorePauseButton;
-        case RunControlId::kHighRegenerate:
-            return controls::kHighScoreRegenerateButton;
-        case RunControlId::kHighExport:
-            return controls::kHighScoreExportButton;
-        case RunControlId::kSuperGenerate:
-            return controls::kSuperLuckyGenerateButton;
-        case RunControlId::kSuperPause:
-            return controls::kSuperLuckyPauseButton;
-        case RunControlId::kSuperExport:
-            return controls::kSuperLuckyExportButton;
-        case RunControlId::kNicknameGenerate:
-            return controls::kNicknameGenerateButton;
-    }
-    return "";
+size_t slot(ResultList list) { return static_cast<size_t>(list); }
+
+// "已生成 1,234 个": the count with a thousands separator.
+QString listed_text(int listed) {
+    return QStringLiteral("已生成 %1 个").arg(QLocale(QLocale::English).toString(listed));
 }
 
 // The super-lucky boxes: masters, then the element boxes 选择框_金k … 选择框_土k.
@@ -108,6 +100,8 @@ GenerationController::GenerationController(QWidget* window, NamingForm& form)
         {controls::kStartButton, &GenerationController::press_start_button},
         {controls::kHighScorePauseButton, &GenerationController::toggle_high_score_pause},
         {controls::kSuperLuckyPauseButton, &GenerationController::toggle_super_lucky_pause},
+        {controls::kHighScoreStopButton, &GenerationController::stop_high_score_run},
+        {controls::kSuperLuckyStopButton, &GenerationController::stop_super_lucky_run},
         {controls::kHighScoreExportButton, &GenerationController::export_high_score_list},
         {controls::kSuperLuckyExportButton, &GenerationController::export_super_lucky_list},
         {controls::kClassicExportButton, &GenerationController::export_classic_text}};
@@ -121,16 +115,12 @@ GenerationController::GenerationController(QWidget* window, NamingForm& form)
                 [this] { start_generation(GenerationMode::kClassic); });
     }
     if (auto* button = bind<QAbstractButton>(controls::kHighScoreRegenerateButton)) {
-        connect(button, &QAbstractButton::clicked, this, [this] {
-            clear_list(list_name(ResultList::kHighScore));
-            start_generation(GenerationMode::kHighScore);
-        });
+        connect(button, &QAbstractButton::clicked, this,
+                [this] { start_generation(GenerationMode::kHighScore); });
     }
     if (auto* button = bind<QAbstractButton>(controls::kSuperLuckyGenerateButton)) {
-        connect(button, &QAbstractButton::clicked, this, [this] {
-            clear_list(list_name(ResultList::kSuperLucky));
-            start_generation(GenerationMode::kSuperLucky);
-        });
+        connect(button, &QAbstractButton::clicked, this,
+                [this] { start_generation(GenerationMode::kSuperLucky); });
     }
     for (int master = 0; master < 4; ++master) {
         if (auto* box = bind<QCheckBox>(kMasterNames[master])) {
@@ -150,6 +140,7 @@ GenerationController::GenerationController(QWidget* window, NamingForm& form)
         connect(label, &ClickableLabel::released, this,
                 &GenerationController::open_generation_character_window);
     }
+    show_run_state();
 }
 
 GenerationController::~GenerationController() { worker_.cancel(); }
@@ -192,13 +183,30 @@ void GenerationController::start_generation(GenerationMode mode) {
     const GenerationInputs inputs = read_inputs(mode);
     auto control = std::make_shared<RunControl>();
     auto sink = std::make_shared<WindowGenerationSink>(this, control);
+    // The run replaced leaves its list incomplete: 开始起名 makes it afresh.
+    if (shown_.active) list_inputs_[slot(result_list_of(shown_.inputs.mode))].reset();
+    shown_ = ShownRun{};
+    shown_.control = control;
+    shown_.inputs = inputs;
+    shown_.active = true;
+    const ResultList list = result_list_of(mode);
+    clear_list(list);
+    list_inputs_[slot(list)] = inputs;
     worker_.start(control, [inputs, sink](RunControl& run_control) {
         generation_run(inputs, *sink, run_control);
-        sink->flush();
     });
+    show_run_state();
 }
 
-void GenerationController::cancel_generation() { worker_.cancel(); }
+void GenerationController::cancel_generation() {
+    // The run is no longer shown: whatever it still sends is dropped.
+    if (shown_.active) list_inputs_[slot(result_list_of(shown_.inputs.mode))].reset();
+    shown_.control.reset();
+    shown_.active = false;
+    worker_.cancel();
+    close_waiting_window();
+    show_run_state();
+}
 
 void GenerationController::clear_generation_character() {
     form_.set_generation_character(GenerationCharacterSetting{});
@@ -228,75 +236,103 @@ void GenerationController::press_start_button() {
             if (hooks_.fill_poet_list) hooks_.fill_poet_list();
             show_page(kPoetryPage);
             break;
-        case GenerationMode::kHighScore:
-            if (surname != last_generated_surname()) {
-                clear_list(list_name(ResultList::kHighScore));
-                set_caption(controls::kHighScorePauseButton, QStringLiteral("暂停"));
-                set_enabled(RunControlId::kHighRegenerate, true);
-                set_last_generated_surname(surname);
-                cancel_generation();
-                show_page(kHighScorePage);
-                start_generation(mode);
-            } else {
-                show_page(kHighScorePage);
-            }
+        case GenerationMode::kHighScore: {
+            show_page(kHighScorePage);
+            // The list shown stays only when it came from these very inputs.
+            const std::optional<GenerationInputs>& shown = list_inputs_[slot(ResultList::kHighScore)];
+            if (shown && same_run_inputs(*shown, read_inputs(mode))) break;
+            set_last_generated_surname(surname);
+            start_generation(mode);
             break;
+        }
         case GenerationMode::kCombination:
-            clear_list(list_name(ResultList::kCombination));
+            clear_list(ResultList::kCombination);
             show_page(kCombinationPage);
             break;
         case GenerationMode::kNickname:
-            clear_list(list_name(ResultList::kNickname));
+            clear_list(ResultList::kNickname);
             show_page(kNicknamePage);
             break;
         case GenerationMode::kEnglish:
             if (auto* english = find<QLineEdit>(controls::kEnglishSurnameEdit))
                 english->setText(surname);
-            clear_list(controls::kEnglishList);
+            if (auto* view = find<QTableView>(controls::kEnglishList)) {
+                if (auto* model = list_model_of(view)) model->clear();
+            }
             show_page(kEnglishPage);
             break;
-        case GenerationMode::kSuperLucky:
-            if (surname != last_generated_surname()) {
-                clear_list(list_name(ResultList::kSuperLucky));
-                set_caption(controls::kSuperLuckyPauseButton, QStringLiteral("暂停"));
-                set_enabled(RunControlId::kSuperGenerate, true);
+        case GenerationMode::kSuperLucky: {
+            // The run starts from the page's own button; a list of other inputs goes, and
+            // the run making it stops.
+            show_page(kSuperLuckyPage);
+            std::optional<GenerationInputs>& shown = list_inputs_[slot(ResultList::kSuperLucky)];
+            if (!shown || !same_run_inputs(*shown, read_inputs(mode))) {
                 set_last_generated_surname(surname);
-                show_page(kSuperLuckyPage);
-                cancel_generation();
-            } else {
-                show_page(kSuperLuckyPage);
+                if (shown_.active && result_list_of(shown_.inputs.mode) == ResultList::kSuperLucky)
+                    cancel_generation();
+                clear_list(ResultList::kSuperLucky);
+                shown.reset();
             }
             click_master(ElementBoxes::kMust);
             break;
+        }
     }
 }
 
-// --- pause and continue ---
+// --- pause, continue and stop ---
 
-void GenerationController::toggle_pause(const char* pause_button, const char* export_button) {
-    auto* button = find<QAbstractButton>(pause_button);
-    if (button == nullptr) return;
-    QAbstractButton* export_box = find<QAbstractButton>(export_button);
-    if (button->text() == QStringLiteral("暂停")) {
-        worker_.pause();
-        set_enabled(RunControlId::kModeToolButton, true);
-        if (export_box) export_box->setEnabled(true);
-        button->setText(QStringLiteral("继续"));
+void GenerationController::toggle_pause(ResultList list) {
+    if (!shown_.active || result_list_of(shown_.inputs.mode) != list) return;
+    if (shown_.control->paused()) {
+        shown_.control->resume();
     } else {
-        worker_.resume();
-        button->setText(QStringLiteral("暂停"));
-        // Export waits for a run still going; after a finished run the list is complete and
-        // stays exportable (runs end in well under a second, so this is the usual case).
-        if (export_box && worker_.running()) export_box->setEnabled(false);
+        shown_.control->pause();
     }
+    show_run_state();
 }
 
-void GenerationController::toggle_high_score_pause() {
-    toggle_pause(controls::kHighScorePauseButton, controls::kHighScoreExportButton);
+void GenerationController::stop_run(ResultList list) {
+    if (!shown_.active || result_list_of(shown_.inputs.mode) != list) return;
+    // The run stays the one shown: what it listed arrives, then its end (run_finished).
+    worker_.cancel();
 }
 
-void GenerationController::toggle_super_lucky_pause() {
-    toggle_pause(controls::kSuperLuckyPauseButton, controls::kSuperLuckyExportButton);
+void GenerationController::show_run_state() {
+    const bool active = shown_.active;
+    const bool paused = active && shown_.control && shown_.control->paused();
+    const auto fills = [&](ResultList list) {
+        return active && result_list_of(shown_.inputs.mode) == list;
+    };
+    const struct {
+        ResultList list;
+        const char* pause;
+        const char* stop;
+    } pages[] = {
+        {ResultList::kHighScore, controls::kHighScorePauseButton, controls::kHighScoreStopButton},
+        {ResultList::kSuperLucky, controls::kSuperLuckyPauseButton, controls::kSuperLuckyStopButton}};
+    for (const auto& page : pages) {
+        if (auto* pause = find<QAbstractButton>(page.pause)) {
+            pause->setEnabled(fills(page.list));
+            pause->setText(fills(page.list) && paused ? QStringLiteral("继续") : QStringLiteral("暂停"));
+        }
+        set_enabled(page.stop, fills(page.list));
+    }
+    set_enabled(controls::kModeToolbarItem, !active || paused);
+    set_enabled(controls::kModeMenuItem, !active);
+    set_enabled(controls::kHighScoreRegenerateButton, !fills(ResultList::kHighScore));
+    set_enabled(controls::kSuperLuckyGenerateButton, !fills(ResultList::kSuperLucky));
+    // A paused list can be exported as far as it goes.
+    set_enabled(controls::kHighScoreExportButton, !fills(ResultList::kHighScore) || paused);
+    set_enabled(controls::kSuperLuckyExportButton, !fills(ResultList::kSuperLucky) || paused);
+    set_enabled(controls::kNicknameGenerateButton, !fills(ResultList::kNickname));
+}
+
+void GenerationController::show_run_status() {
+    QString text = listed_text(shown_.listed);
+    if (!shown_.active) {
+        text += shown_.cancelled ? QStringLiteral("，已停止") : QStringLiteral("，完成");
+    }
+    emit run_status_changed(text);
 }
 
 // --- export ---
@@ -313,36 +349,11 @@ void GenerationController::open_export(const std::string& path) {
 }
 
 void GenerationController::export_list(ResultList list, const char* file_name) {
-    // The filled rows from the top, converted to GBK in one piece (cells joined by tabs, rows
-    // by line feeds, neither of which a cell holds) and cut up again.
-    QString joined;
-    if (ResultListModel* model = list_model(list)) {
-        for (int row = 0; row < model->rowCount(); ++row) {
-            if (model->text(row, 0).isEmpty()) break;
-            for (int column = 0; column < 8; ++column) {
-                joined += model->text(row, column);
-                joined += column == 7 ? QLatin1Char('\n') : QLatin1Char('\t');
-            }
-        }
-    }
-    const std::string bytes = to_gbk(joined);
-    std::vector<ResultRow> rows;
-    ResultRow row;
-    size_t column = 0;
-    size_t start = 0;
-    for (size_t at = 0; at < bytes.size(); ++at) {
-        if (bytes[at] != '\t' && bytes[at] != '\n') continue;
-        row.cells[column++] = bytes.substr(start, at - start);
-        start = at + 1;
-        if (bytes[at] == '\n') {
-            rows.push_back(std::move(row));
-            row = ResultRow{};
-            column = 0;
-        }
-    }
     const std::string path = export_path(file_name);
     if (path.empty()) return;
-    if (!export_result_list(rows, path)) {
+    static const std::vector<NameRow> none;
+    const NameListModel* model = list_model(list);
+    if (!export_result_list(model ? model->rows() : none, path)) {
         show_error(to_gbk(QStringLiteral("无法写入 ") + local_path(path)));
         return;
     }
@@ -440,8 +451,8 @@ void GenerationController::close_waiting_window() {
     if (waiting_ != nullptr) waiting_->hide();
 }
 
-void GenerationController::set_enabled(RunControlId control, bool enabled) {
-    const QString name = QString::fromUtf8(control_name(control));
+void GenerationController::set_enabled(const char* control, bool enabled) {
+    const QString name = QString::fromUtf8(control);
     if (auto* action = window_->findChild<QAction*>(name)) {
         action->setEnabled(enabled);
     } else if (auto* widget = window_->findChild<QWidget*>(name)) {
@@ -453,57 +464,73 @@ void GenerationController::show_page(int page) {
     if (auto* pages = find<QTabWidget>(controls::kMainPages)) pages->setCurrentIndex(page);
 }
 
-ResultListModel* GenerationController::list_model(ResultList list) const {
-    // Found once: a run fills up to 100,000 rows, and a search of the window's controls per
-    // row would cost more than the rows themselves.
-    QPointer<ResultListModel>& model = models_[static_cast<size_t>(list)];
-    if (model.isNull()) {
-        auto* view = find<QTableView>(list_name(list));
-        model = view ? qobject_cast<ResultListModel*>(view->model()) : nullptr;
-    }
+NameListModel* GenerationController::list_model(ResultList list) const {
+    // Found once: a run appends up to 100,000 rows in batches, and a search of the window's
+    // controls per batch would add up.
+    QPointer<NameListModel>& model = models_[slot(list)];
+    const char* name = list_name(list);
+    if (model.isNull() && name != nullptr) model = name_list_model_of(find<QTableView>(name));
     return model.data();
 }
 
-void GenerationController::clear_list(const char* name) {
-    auto* view = find<QTableView>(name);
-    if (auto* model = view ? qobject_cast<ResultListModel*>(view->model()) : nullptr)
-        model->clear();
+void GenerationController::clear_list(ResultList list) {
+    if (NameListModel* model = list_model(list)) model->clear();
+    if (list == ResultList::kClassic) {
+        if (auto* box = find<QPlainTextEdit>(controls::kClassicNamesEdit)) box->clear();
+    }
 }
 
-void GenerationController::set_caption(const char* button, const QString& caption) {
-    if (auto* b = find<QAbstractButton>(button)) b->setText(caption);
+// --- the events of a run ---
+
+void GenerationController::run_started(const RunStarted& run) {
+    show_waiting_window();
+    if (run.mode == GenerationMode::kHighScore) show_page(kHighScorePage);
+    if (run.mode == GenerationMode::kClassic) show_page(kClassicPage);
+    if (run.mode == GenerationMode::kPoetry && hooks_.show_poem_names_tab) hooks_.show_poem_names_tab();
+    show_run_state();
+    show_run_status();
 }
 
-void GenerationController::insert_rows(ResultList list, int count) {
-    if (ResultListModel* model = list_model(list)) model->insert_empty_rows(count);
+void GenerationController::rows_listed(ResultList list, const std::vector<NameRow>& names,
+                                       const std::vector<EnglishNameRow>& english) {
+    // The user watches the list fill.
+    close_waiting_window();
+    shown_.listed += static_cast<int>(names.size() + english.size());
+    if (NameListModel* model = list_model(list)) model->append(names);
+    if (list == ResultList::kClassic) {
+        for (const NameRow& row : names) shown_.classic_names.push_back(row.given);
+    }
+    if (hooks_.add_english_row) {
+        for (const EnglishNameRow& row : english) hooks_.add_english_row(row);
+    }
+    show_run_status();
 }
 
-void GenerationController::fill_row(ResultList list, int row, const QStringList& texts) {
-    if (ResultListModel* model = list_model(list)) model->set_row(row, texts);
+void GenerationController::run_progress(const RunProgress&) { show_run_status(); }
+
+void GenerationController::run_finished(const RunFinished& outcome) {
+    const ResultList list = result_list_of(shown_.inputs.mode);
+    shown_.active = false;
+    shown_.cancelled = outcome.cancelled;
+    // A stopped list keeps its rows but is no list of these inputs: 开始起名 makes it afresh.
+    if (outcome.cancelled) list_inputs_[slot(list)].reset();
+    if (NameListModel* model = list_model(list); model && sorted_by_score(list)) {
+        model->sort_by_score();
+    }
+    if (list == ResultList::kClassic) {
+        if (auto* box = find<QPlainTextEdit>(controls::kClassicNamesEdit)) {
+            box->setPlainText(from_gbk(classic_text(shown_.inputs.surname, shown_.classic_names,
+                                                    shown_.inputs.given_length)));
+        }
+    }
+    close_waiting_window();
+    show_run_state();
+    show_run_status();
 }
 
-void GenerationController::trim_rows(ResultList list, int remaining) {
-    if (ResultListModel* model = list_model(list)) model->trim_to(remaining);
-}
-
-void GenerationController::sort_rows(ResultList list) {
-    if (ResultListModel* model = list_model(list)) model->sort_by_score();
-}
-
-void GenerationController::renumber_rows(ResultList list) {
-    if (ResultListModel* model = list_model(list)) model->renumber();
-}
-
-void GenerationController::set_classic_text(const QString& text) {
-    if (auto* box = find<QPlainTextEdit>(controls::kClassicNamesEdit)) box->setPlainText(text);
-}
-
-void GenerationController::show_poem_names_tab() {
-    if (hooks_.show_poem_names_tab) hooks_.show_poem_names_tab();
-}
-
-void GenerationController::add_english_row(const EnglishNameRow& row) {
-    if (hooks_.add_english_row) hooks_.add_english_row(row);
+MessageAnswer GenerationController::show_run_message(const Message& message) {
+    close_waiting_window();
+    return show_message(message);
 }
 
 GenerationController& generation_controller(QWidget* window) {

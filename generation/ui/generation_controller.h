@@ -1,5 +1,5 @@
 // The generation side of the main window: the start button "开始起名" with its eight cases,
-// the generate, pause and export buttons of the high-score, super-lucky and classic pages,
+// the generate, pause, stop and export buttons of the high-score, super-lucky and classic pages,
 // the runs the poetry, combination, nickname and English pages ask for, the super-lucky
 // master boxes, the generation-character window behind 标签_设置辈份, and the one generation
 // worker. Controls are found by their control names under the window, so the controller works
@@ -12,6 +12,9 @@
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
 
 #include "generation/english_names.h"
 #include "generation/generation_inputs.h"
@@ -24,8 +27,8 @@ class QAbstractButton;
 namespace langyue {
 
 class LumettoWaiting;
+class NameListModel;
 class NamingForm;
-class ResultListModel;
 
 class GenerationController : public QObject {
     Q_OBJECT
@@ -35,10 +38,12 @@ public:
     GenerationController(QWidget* window, NamingForm& form);
     ~GenerationController() override;
 
-    // start_generation: a new run of `mode` with the window's inputs as they are now; an
-    // active run is cancelled first (the pages' buttons never leave two runs side by side).
+    // start_generation: a new run of `mode` with the window's inputs as they are now, into an
+    // emptied list; an active run is cancelled first (the pages' buttons never leave two runs
+    // side by side).
     void start_generation(GenerationMode mode);
-    // cancel_generation: stops the worker wherever it stands; the run changes nothing more.
+    // cancel_generation: stops the worker wherever it stands; the run changes nothing more
+    // (its list is left as it stands, and 开始起名 runs it afresh).
     void cancel_generation();
     // At start-up: the generation character is off and the label grey.
     void clear_generation_character();
@@ -46,6 +51,8 @@ public:
     const GenerationCharacterSetting& generation_character() const;
     NamingForm& form() const { return form_; }
     GenerationWorker& worker() { return worker_; }
+    // Whether a run is under way (started and not finished; a paused run is under way).
+    bool run_active() const { return shown_.active; }
     // The surname of the last high-score or super-lucky start (not saved). The main window
     // sets it once at start-up to the surname box's text.
     const QString& last_generated_surname() const { return last_generated_surname_; }
@@ -77,29 +84,41 @@ public:
     };
     void set_mode_page_hooks(ModePageHooks hooks) { hooks_ = std::move(hooks); }
 
-    // The changes of a run, applied on the window's thread (WindowGenerationSink).
+    // The events of a run, applied on the window's thread (WindowGenerationSink) while the run
+    // is the one the window shows: the latest started, until another starts or the run is
+    // cancelled by anything but 停止.
+    bool shows(const RunControl* run) const { return run != nullptr && run == shown_.control.get(); }
+    void run_started(const RunStarted& run);
+    void rows_listed(ResultList list, const std::vector<NameRow>& names,
+                     const std::vector<EnglishNameRow>& english);
+    void run_progress(const RunProgress& counts);
+    void run_finished(const RunFinished& outcome);
+    // Closes the waiting window first: the question is what the user waits for now.
+    MessageAnswer show_run_message(const Message& message);
+
     void show_waiting_window();
     void close_waiting_window();
-    void set_enabled(RunControlId control, bool enabled);
     void show_page(int page);
-    void insert_rows(ResultList list, int count);
-    void fill_row(ResultList list, int row, const QStringList& texts);
-    void trim_rows(ResultList list, int remaining);
-    void sort_rows(ResultList list);
-    void renumber_rows(ResultList list);
-    void set_classic_text(const QString& text);
-    void show_poem_names_tab();
-    void add_english_row(const EnglishNameRow& row);
 
     LumettoWaiting* waiting_window() const { return waiting_; }
-    ResultListModel* list_model(ResultList list) const;
+    // The model of a list of rated names; nullptr for the classic and English lists.
+    NameListModel* list_model(ResultList list) const;
+
+signals:
+    // What the status bar says of a run: "已生成 1,234 个" while it runs, then that it is
+    // complete or stopped. The main window shows it in its status text.
+    void run_status_changed(const QString& text);
 
 public slots:
     // A page's generate button asks for a run of `mode` (a GenerationMode).
     void run_requested(int mode) { start_generation(static_cast<GenerationMode>(mode)); }
     void press_start_button();
-    void toggle_high_score_pause();
-    void toggle_super_lucky_pause();
+    // 暂停 / 继续 of the run filling the page's list; nothing without one.
+    void toggle_high_score_pause() { toggle_pause(ResultList::kHighScore); }
+    void toggle_super_lucky_pause() { toggle_pause(ResultList::kSuperLucky); }
+    // 停止: the run filling the page's list ends; its list keeps what was listed.
+    void stop_high_score_run() { stop_run(ResultList::kHighScore); }
+    void stop_super_lucky_run() { stop_run(ResultList::kSuperLucky); }
     void export_high_score_list();
     void export_super_lucky_list();
     void export_classic_text();
@@ -114,9 +133,13 @@ private:
     Widget* find(const char* name) const;
     template <typename Widget>
     Widget* bind(const char* name);
-    void clear_list(const char* name);
-    void set_caption(const char* button, const QString& caption);
-    void toggle_pause(const char* pause_button, const char* export_button);
+    void clear_list(ResultList list);
+    void set_enabled(const char* control, bool enabled);
+    void toggle_pause(ResultList list);
+    void stop_run(ResultList list);
+    // The pause, stop, generate and export buttons and the mode item as the run state says.
+    void show_run_state();
+    void show_run_status();
     void export_list(ResultList list, const char* file_name);
     // The path the user chose for `file_name`; empty when cancelled.
     std::string export_path(const char* file_name);
@@ -136,7 +159,20 @@ private:
     std::function<bool(const QString&)> opener_;
     std::function<QString()> folder_chooser_;
     ModePageHooks hooks_;
-    mutable std::array<QPointer<ResultListModel>, 5> models_;  // by ResultList
+    mutable std::array<QPointer<NameListModel>, kResultListCount> models_;  // by ResultList
+
+    // The run the window shows: the latest started, until it finishes or is cancelled.
+    struct ShownRun {
+        std::shared_ptr<RunControl> control;
+        GenerationInputs inputs;
+        bool active = false;
+        int listed = 0;
+        bool cancelled = false;
+        std::vector<std::string> classic_names;  // the classic run's given names so far
+    };
+    ShownRun shown_;
+    // The inputs each list was made from; empty while no complete or running list is shown.
+    std::array<std::optional<GenerationInputs>, kResultListCount> list_inputs_;
 };
 
 // The controller of `window`, made on the first call (with a form of its own, for a window

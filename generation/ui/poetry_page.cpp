@@ -18,6 +18,7 @@
 #include "common/page_folder.h"
 #include "common/program_paths.h"
 #include "common/ui/control_names.h"
+#include "common/ui/name_list_model.h"
 #include "common/ui/html_view.h"
 #include "common/ui/qt_text.h"
 #include "common/ui/result_list_model.h"
@@ -396,7 +397,7 @@ void PoetrySelectionPage::clear_all_characters() {
 }
 
 void PoetrySelectionPage::generate_from_poem() {
-    if (ResultListModel* model = page_list_model(names_)) model->clear();
+    if (NameListModel* model = name_list_model_of(names_)) model->clear();
     emit generate_requested();
 }
 

@@ -15,6 +15,7 @@
 
 #include "common/ui/control_factory.h"
 #include "common/ui/control_names.h"
+#include "common/ui/name_list_model.h"
 #include "common/ui/html_view.h"
 #include "generation/ui/generation_pages.h"
 
@@ -126,7 +127,7 @@ QWidget* poem_names_tab(PoetryPage& page) {
     QGroupBox* group = make_group(controls::kGroup5, result_list_caption());
     auto* inner = new QVBoxLayout(group);
     inner->setContentsMargins(6, 6, 6, 6);
-    page.names = make_list(controls::kPoemNamesList);
+    page.names = make_name_list(controls::kPoemNamesList);
     inner->addWidget(page.names);
     column->addWidget(group);
     return tab;

@@ -11,6 +11,7 @@
 
 #include "common/ui/control_factory.h"
 #include "common/ui/control_names.h"
+#include "common/ui/name_list_model.h"
 #include "generation/ui/generation_pages.h"
 
 namespace langyue {
@@ -22,7 +23,7 @@ QGroupBox* list_group(const char* group_name, const char* list_name, QTableView*
     QGroupBox* group = make_group(group_name, result_list_caption());
     auto* layout = new QVBoxLayout(group);
     layout->setContentsMargins(6, 6, 6, 6);
-    QTableView* view = make_list(list_name);
+    QTableView* view = make_name_list(list_name);
     layout->addWidget(view);
     if (list != nullptr) *list = view;
     return group;
@@ -44,6 +45,7 @@ QWidget* build_high_score_page() {
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(make_button(controls::kHighScorePauseButton, QStringLiteral("暂停")));
+    buttons->addWidget(make_button(controls::kHighScoreStopButton, QStringLiteral("停止")));
     buttons->addWidget(
         make_button(controls::kHighScoreRegenerateButton, QStringLiteral("不满意?再生成一次")));
     buttons->addWidget(make_button(controls::kHighScoreExportButton, QStringLiteral("导出列表")));

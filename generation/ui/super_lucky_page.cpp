@@ -12,6 +12,7 @@
 
 #include "common/ui/control_factory.h"
 #include "common/ui/control_names.h"
+#include "common/ui/name_list_model.h"
 #include "generation/ui/generation_pages.h"
 
 namespace langyue {
@@ -100,12 +101,13 @@ QWidget* build_super_lucky_page() {
     QGroupBox* list_group = make_group(controls::kGroup17, result_list_caption());
     auto* inner = new QVBoxLayout(list_group);
     inner->setContentsMargins(6, 6, 6, 6);
-    inner->addWidget(make_list(controls::kSuperLuckyList));
+    inner->addWidget(make_name_list(controls::kSuperLuckyList));
     bottom->addWidget(list_group, 1);
     auto* buttons = new QVBoxLayout;
     buttons->addStretch();
     buttons->addWidget(make_button(controls::kSuperLuckyGenerateButton, QStringLiteral("生成")));
     buttons->addWidget(make_button(controls::kSuperLuckyPauseButton, QStringLiteral("暂停")));
+    buttons->addWidget(make_button(controls::kSuperLuckyStopButton, QStringLiteral("停止")));
     buttons->addWidget(make_button(controls::kSuperLuckyExportButton, QStringLiteral("导出")));
     bottom->addLayout(buttons);
     column->addLayout(bottom, 1);

@@ -4,7 +4,6 @@
 #include <condition_variable>
 #include <mutex>
 
-#include "common/ui/qt_text.h"
 #include "generation/ui/generation_controller.h"
 
 namespace langyue {
@@ -13,13 +12,6 @@ namespace {
 // Rows are held back until this many are waiting or this much time has passed.
 constexpr size_t kBatchRows = 200;
 constexpr auto kBatchTime = std::chrono::milliseconds(40);
-
-QStringList row_texts(const ResultRow& row) {
-    QStringList texts;
-    texts.reserve(static_cast<int>(row.cells.size()));
-    for (const std::string& cell : row.cells) texts.append(from_gbk(cell));
-    return texts;
-}
 
 }  // namespace
 
@@ -30,82 +22,68 @@ WindowGenerationSink::WindowGenerationSink(GenerationController* controller,
       last_sent_(std::chrono::steady_clock::now()) {}
 
 void WindowGenerationSink::post(std::function<void(GenerationController&)> change) {
-    send_pending_rows();
+    send_held();
     GenerationController* controller = controller_.data();
     if (controller == nullptr) return;
     QMetaObject::invokeMethod(
         controller,
         [controller, control = control_, change = std::move(change)] {
-            if (!control->cancelled()) change(*controller);
+            if (controller->shows(control.get())) change(*controller);
         },
         Qt::QueuedConnection);
 }
 
-void WindowGenerationSink::send_pending_rows() {
+void WindowGenerationSink::send_held() {
     last_sent_ = std::chrono::steady_clock::now();
-    if (pending_.empty()) return;
+    if (held_names_.empty() && held_english_.empty() && !held_progress_) return;
     GenerationController* controller = controller_.data();
     if (controller == nullptr) return;
     QMetaObject::invokeMethod(
         controller,
-        [controller, control = control_, rows = std::move(pending_)] {
-            if (control->cancelled()) return;
-            for (const PendingRow& row : rows) controller->fill_row(row.list, row.row, row.texts);
+        [controller, control = control_, list = held_list_, names = std::move(held_names_),
+         english = std::move(held_english_), counts = held_progress_] {
+            if (!controller->shows(control.get())) return;
+            if (!names.empty() || !english.empty()) controller->rows_listed(list, names, english);
+            if (counts) controller->run_progress(*counts);
         },
         Qt::QueuedConnection);
-    pending_.clear();
+    held_names_.clear();
+    held_english_.clear();
+    held_progress_.reset();
 }
 
-void WindowGenerationSink::waiting_window_shown() {
-    post([](GenerationController& c) { c.show_waiting_window(); });
-}
-
-void WindowGenerationSink::waiting_window_closed() {
-    post([](GenerationController& c) { c.close_waiting_window(); });
-}
-
-void WindowGenerationSink::control_enabled(RunControlId control, bool enabled) {
-    post([control, enabled](GenerationController& c) { c.set_enabled(control, enabled); });
-}
-
-void WindowGenerationSink::page_shown(int page) {
-    post([page](GenerationController& c) { c.show_page(page); });
-}
-
-void WindowGenerationSink::rows_inserted(ResultList list, int count) {
-    post([list, count](GenerationController& c) { c.insert_rows(list, count); });
-}
-
-void WindowGenerationSink::row_filled(ResultList list, int row, const ResultRow& texts) {
-    pending_.push_back({list, row, row_texts(texts)});
-    if (pending_.size() >= kBatchRows ||
-        std::chrono::steady_clock::now() - last_sent_ >= kBatchTime) {
-        send_pending_rows();
+void WindowGenerationSink::send_held_when_due() {
+    const size_t held = held_names_.size() + held_english_.size();
+    if (held >= kBatchRows || std::chrono::steady_clock::now() - last_sent_ >= kBatchTime) {
+        send_held();
     }
 }
 
-void WindowGenerationSink::rows_trimmed(ResultList list, int remaining) {
-    post([list, remaining](GenerationController& c) { c.trim_rows(list, remaining); });
+void WindowGenerationSink::started(const RunStarted& run) {
+    post([run](GenerationController& c) { c.run_started(run); });
 }
 
-void WindowGenerationSink::rows_sorted(ResultList list) {
-    post([list](GenerationController& c) { c.sort_rows(list); });
+void WindowGenerationSink::rows(const ListedRows& batch) {
+    // A run fills one list; should another come, the rows of the first go before it.
+    if (batch.list != held_list_ && (!held_names_.empty() || !held_english_.empty())) send_held();
+    held_list_ = batch.list;
+    held_names_.insert(held_names_.end(), batch.names.begin(), batch.names.end());
+    held_english_.insert(held_english_.end(), batch.english.begin(), batch.english.end());
+    send_held_when_due();
 }
 
-void WindowGenerationSink::rows_renumbered(ResultList list) {
-    post([list](GenerationController& c) { c.renumber_rows(list); });
+void WindowGenerationSink::progress(const RunProgress& counts) {
+    held_progress_ = counts;
+    // The run is about to stand still: the user sees everything it listed.
+    if (control_->paused()) {
+        send_held();
+        return;
+    }
+    send_held_when_due();
 }
 
-void WindowGenerationSink::classic_text(const std::string& text) {
-    post([text = from_gbk(text)](GenerationController& c) { c.set_classic_text(text); });
-}
-
-void WindowGenerationSink::poem_names_tab_shown() {
-    post([](GenerationController& c) { c.show_poem_names_tab(); });
-}
-
-void WindowGenerationSink::english_row_added(const EnglishNameRow& row) {
-    post([row](GenerationController& c) { c.add_english_row(row); });
+void WindowGenerationSink::finished(const RunFinished& outcome) {
+    post([outcome](GenerationController& c) { c.run_finished(outcome); });
 }
 
 MessageAnswer WindowGenerationSink::message(const Message& message) {
@@ -116,8 +94,8 @@ MessageAnswer WindowGenerationSink::message(const Message& message) {
         MessageAnswer answer = MessageAnswer::kOk;
     };
     auto answer = std::make_shared<Answer>();
-    post([answer, message](GenerationController&) {
-        const MessageAnswer given = show_message(message);
+    post([answer, message](GenerationController& c) {
+        const MessageAnswer given = c.show_run_message(message);
         {
             std::lock_guard lock(answer->mutex);
             answer->answer = given;
@@ -125,7 +103,8 @@ MessageAnswer WindowGenerationSink::message(const Message& message) {
         }
         answer->given.notify_all();
     });
-    // The run waits for the answer; a cancel (the window closing, a new start) ends the wait.
+    // The run waits for the answer; a cancel (the window closing, a new start, 停止) ends the
+    // wait.
     std::unique_lock lock(answer->mutex);
     while (!answer->done) {
         if (answer->given.wait_for(lock, std::chrono::milliseconds(20),
@@ -136,7 +115,5 @@ MessageAnswer WindowGenerationSink::message(const Message& message) {
     }
     return answer->answer;
 }
-
-void WindowGenerationSink::flush() { send_pending_rows(); }
 
 }  // namespace langyue

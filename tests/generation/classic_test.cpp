@@ -34,11 +34,21 @@ struct ClassicCase {
 
 class ClassicRun : public testing::TestWithParam<ClassicCase> {};
 
+// The classic page's text as the window and the command-line tool make it from the rows.
+std::string box_text(RecordingSink& sink, const std::string& surname_utf8, int length) {
+    std::vector<std::string> entries;
+    for (const NameRow& row : sink.list(ResultList::kClassic)) {
+        EXPECT_EQ(row.surname, gbk(surname_utf8));
+        entries.push_back(row.given);
+    }
+    return classic_text(gbk(surname_utf8), entries, length);
+}
+
 TEST_P(ClassicRun, WritesEveryEntryBehindTheSurnameInRows) {
     const ClassicCase& c = GetParam();
     RecordingSink sink;
     test::run_to_end(test::inputs_for(GenerationMode::kClassic, "李", c.sex, c.length), sink);
-    const std::string& text = sink.text();
+    const std::string text = box_text(sink, "李", c.length);
     const std::vector<std::string> rows = rows_of(text);
     ASSERT_EQ(rows.size(), c.rows);
     const std::string entry_blanks = c.length == 2 ? "  " : "   ";
@@ -68,11 +78,9 @@ TEST_P(ClassicRun, WritesEveryEntryBehindTheSurnameInRows) {
     std::sort(pool.begin(), pool.end());
     EXPECT_EQ(listed, pool);
 
-    EXPECT_EQ(sink.page(), kClassicPage);
-    EXPECT_FALSE(sink.waiting_open());
-    const std::vector<std::string> log = test::log_without_fills(sink);
-    EXPECT_EQ(log.front(), "waiting shown");
-    EXPECT_EQ(log.back(), "waiting closed");
+    const std::vector<std::string> log = test::log_without_rows(sink);
+    EXPECT_EQ(log.front(), "started 0 5 0");
+    EXPECT_EQ(log.back(), "finished " + std::to_string(c.entries) + " 0");
 }
 
 INSTANTIATE_TEST_SUITE_P(Pools, ClassicRun,
@@ -94,16 +102,17 @@ TEST(Classic, NameOccurringTwiceAppearsTwice) {
 TEST(Classic, AnotherSexGivesAnEmptyText) {
     RecordingSink sink;
     test::run_to_end(test::inputs_for(GenerationMode::kClassic, "李", "X", 2), sink);
-    EXPECT_EQ(sink.text(), "");
+    EXPECT_EQ(box_text(sink, "李", 2), "");
 }
 
 TEST(Classic, ExportEqualsTheBoxByteForByte) {
     RecordingSink sink;
     test::run_to_end(test::inputs_for(GenerationMode::kClassic, "欧阳", "女", 2), sink);
+    const std::string text = box_text(sink, "欧阳", 2);
     test::ScratchProgramDir dir(false);
-    ASSERT_TRUE(export_classic_text(sink.text(), dir.data_file(kClassicExportFile)));
-    EXPECT_EQ(test::read_file(dir.data_file(kClassicExportFile)), sink.text());
-    EXPECT_EQ(sink.text().substr(0, 4), gbk("欧阳"));
+    ASSERT_TRUE(export_classic_text(text, dir.data_file(kClassicExportFile)));
+    EXPECT_EQ(test::read_file(dir.data_file(kClassicExportFile)), text);
+    EXPECT_EQ(text.substr(0, 4), gbk("欧阳"));
 }
 
 }  // namespace

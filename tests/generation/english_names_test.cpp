@@ -103,7 +103,7 @@ TEST_F(EnglishNames, TheLengthBoxesFilterByNameLengthInEitherOrder) {
     EXPECT_EQ(names("朗", 1, 5, 5), (std::vector<std::string>{"Louis"}));
 }
 
-TEST_F(EnglishNames, RunListsTheNamesAndClosesTheWaitingWindow) {
+TEST_F(EnglishNames, RunListsTheNamesAsRows) {
     GenerationInputs inputs = test::inputs_for(GenerationMode::kEnglish, "李", "男", 2);
     inputs.english.given_name = gbk("朗");
     inputs.english.gender = 1;
@@ -115,10 +115,9 @@ TEST_F(EnglishNames, RunListsTheNamesAndClosesTheWaitingWindow) {
               "1    Leo    利奥    狮子\r\n"
               "2    Louis    路易斯    著名的战士\r\n"
               "3    Lorenzo    洛伦佐    月桂\r\n");
-    const auto& log = sink.log();
-    const auto english_end = std::find(log.begin(), log.end(), "english 3");
-    ASSERT_NE(english_end, log.end());
-    EXPECT_EQ(*(english_end + 1), "waiting closed");
+    const std::vector<std::string> log = {"started 6 6 0", "rows 6 1", "rows 6 1", "rows 6 1",
+                                          "finished 3 0"};
+    EXPECT_EQ(sink.log(), log);
 
     // Switching the gender gives a new list numbered from 1.
     inputs.english.gender = 3;

@@ -52,7 +52,6 @@ TEST_P(TwoCharacterRun, ListsTheFirstTenThousandOfNinetyOrMoreBestFirst) {
 
     // The same candidates rated one by one with rate_candidate, in building order.
     const std::string surname = gbk(GetParam());
-    const size_t surname_bytes = surname.size();
     const std::vector<std::string> pool = high_score_pool(gbk("男"), 2, seed);
     CharacterCache cache;
     cache.add_characters(pool);
@@ -80,18 +79,16 @@ TEST_P(TwoCharacterRun, ListsTheFirstTenThousandOfNinetyOrMoreBestFirst) {
     std::stable_sort(expected.begin(), expected.end(),
                      [](const auto& x, const auto& y) { return x.first > y.first; });
 
-    const std::vector<ResultRow>& rows = sink.rows(ResultList::kHighScore);
+    const std::vector<NameRow>& rows = sink.list(ResultList::kHighScore);
     ASSERT_EQ(rows.size(), 10000u);
     std::vector<std::string> expected_names;
     for (const auto& [score, name] : expected) expected_names.push_back(name);
-    EXPECT_EQ(given_names(rows, surname_bytes), expected_names);
+    EXPECT_EQ(given_names(rows), expected_names);
     for (size_t i = 0; i < rows.size(); ++i) {
         // Every column as the row of rate_candidate's record would read.
         const std::string given = gbk(expected_names[i]);
         const int score = rate_candidate(surname, given, cache, verdicts, record);
-        ASSERT_EQ(rows[i].cells, make_result_row(static_cast<int>(i + 1), surname, given, record,
-                                                 score).cells)
-            << i;
+        ASSERT_EQ(rows[i], make_name_row(surname, given, record, score)) << i;
         ASSERT_FALSE(text_contains(given, surname));
     }
     EXPECT_TRUE(sink.messages().empty());
@@ -99,15 +96,12 @@ TEST_P(TwoCharacterRun, ListsTheFirstTenThousandOfNinetyOrMoreBestFirst) {
 
 INSTANTIATE_TEST_SUITE_P(Surnames, TwoCharacterRun, testing::Values("李", "欧阳"));
 
-TEST_F(HighScore, RunChangesTheWindowInOrder) {
+TEST_F(HighScore, RunStartsListsRowByRowAndFinishes) {
     RecordingSink sink;
     test::run_to_end(inputs_for(GenerationMode::kHighScore, "李", "男", 2), sink);
-    const std::vector<std::string> expected = {
-        "waiting shown", "enable 0 0", "enable 1 0", "enable 2 0", "enable 3 0", "enable 4 0",
-        "page 1", "insert 0 10001", "waiting closed", "enable 2 1", "trim 0 10000", "sort 0",
-        "renumber 0", "enable 3 1", "enable 0 1", "enable 1 1", "enable 8 1", "enable 4 1"};
-    EXPECT_EQ(test::log_without_fills(sink), expected);
-    EXPECT_FALSE(sink.waiting_open());
+    const std::vector<std::string> expected = {"started 1 0 10000", "finished 10000 0"};
+    EXPECT_EQ(test::log_without_rows(sink), expected);
+    EXPECT_EQ(sink.log().size(), 10002u);  // a batch of one row per listed name
 }
 
 struct FixedCase {
@@ -134,10 +128,10 @@ TEST_P(FixedCharacter, EveryNameHoldsItInItsPlaceAndAnyScoreIsListed) {
         std::count_if(pool.begin(), pool.end(), [](const std::string& c) {
             return c == gbk("湛") || c == gbk("子") || c == gbk("李");
         }));
-    const std::vector<ResultRow>& rows = sink.rows(ResultList::kHighScore);
+    const std::vector<NameRow>& rows = sink.list(ResultList::kHighScore);
     EXPECT_EQ(rows.size(), pool.size() - unusable);
     bool below_ninety = false;
-    for (const std::string& name : given_names(rows, 2)) {
+    for (const std::string& name : given_names(rows)) {
         const std::string fixed = GetParam().character;
         if (GetParam().state == GenerationCharacterSetting::State::kSecondFixed) {
             ASSERT_EQ(name.substr(0, fixed.size()), fixed);
@@ -146,7 +140,7 @@ TEST_P(FixedCharacter, EveryNameHoldsItInItsPlaceAndAnyScoreIsListed) {
         }
         ASSERT_EQ(split_characters(gbk(name)).size(), 2u);
     }
-    for (const ResultRow& row : rows) below_ninety |= std::stoi(row.cells[ResultRow::kScore]) < 90;
+    for (const NameRow& row : rows) below_ninety |= row.score < 90;
     EXPECT_TRUE(below_ninety);
 }
 
@@ -169,7 +163,7 @@ TEST_F(HighScore, OneCharacterNamesLowerTheThresholdAndIgnoreTheGenerationCharac
         // The message comes before the first lookup, that is before any row.
         const auto& log = sink.log();
         EXPECT_LT(std::find(log.begin(), log.end(), "message"),
-                  std::find(log.begin(), log.end(), "insert 0 1001"));
+                  std::find(log.begin(), log.end(), "rows 0 1"));
 
         const std::vector<std::string> pool = high_score_pool(gbk(sex), 1, 7);
         EXPECT_EQ(pool.size(), std::string(sex) == "男" ? 1000u : 973u);
@@ -177,9 +171,9 @@ TEST_F(HighScore, OneCharacterNamesLowerTheThresholdAndIgnoreTheGenerationCharac
         for (const std::string& c : pool) {
             expected += c != gbk("湛") && c != gbk("子") && c != gbk("李");
         }
-        const std::vector<ResultRow>& rows = sink.rows(ResultList::kHighScore);
+        const std::vector<NameRow>& rows = sink.list(ResultList::kHighScore);
         EXPECT_EQ(rows.size(), expected) << sex;
-        for (const std::string& name : given_names(rows, 2)) {
+        for (const std::string& name : given_names(rows)) {
             ASSERT_EQ(gbk(name).size(), 2u);
             ASSERT_NE(name, "湛");
         }
@@ -191,8 +185,8 @@ TEST_F(HighScore, ShuffleDependsOnTheSeedAndAnotherSexGivesNothing) {
     EXPECT_EQ(high_score_pool(gbk("男"), 2, 1), high_score_pool(gbk("男"), 2, 1));
     RecordingSink sink;
     test::run_to_end(inputs_for(GenerationMode::kHighScore, "李", "X", 2), sink);
-    EXPECT_TRUE(sink.rows(ResultList::kHighScore).empty());
-    EXPECT_FALSE(sink.waiting_open());
+    EXPECT_TRUE(sink.list(ResultList::kHighScore).empty());
+    EXPECT_EQ(sink.log().back(), "finished 0 0");
 }
 
 TEST(HighScoreThreshold, IsNinetyOnlyForTwoCharactersWithoutGenerationCharacter) {

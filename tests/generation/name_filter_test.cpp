@@ -44,7 +44,7 @@ protected:
         inputs.filter_names = filter;
         RecordingSink sink;
         test::run_to_end(inputs, sink);
-        return test::given_names(sink.rows(ResultList::kCombination), 2);
+        return test::given_names(sink.list(ResultList::kCombination));
     }
 };
 

@@ -135,7 +135,7 @@ TEST_F(CharacterModes, CombinationThatMakesNoNameSaysWhy) {
         inputs.combination_text = gbk(c.typed);
         RecordingSink sink;
         test::run_to_end(inputs, sink);
-        EXPECT_TRUE(sink.rows(ResultList::kCombination).empty()) << c.typed;
+        EXPECT_TRUE(sink.list(ResultList::kCombination).empty()) << c.typed;
         ASSERT_EQ(sink.messages().size(), 1u) << c.typed;
         EXPECT_EQ(sink.messages()[0].text, c.message) << c.typed;
     }
@@ -149,21 +149,14 @@ TEST_F(CharacterModes, CombinationOfTheDefaultTextListsFourHundredNamesWithoutTh
     RecordingSink sink;
     test::run_to_end(inputs, sink);
 
-    const auto& rows = sink.rows(ResultList::kCombination);
+    const auto& rows = sink.list(ResultList::kCombination);
     ASSERT_EQ(rows.size(), 400u);  // 21 x 21 pairs less the 41 holding 李
-    for (const std::string& name : given_names(rows, 2)) {
+    for (const std::string& name : given_names(rows)) {
         EXPECT_EQ(name.find("李"), std::string::npos) << name;
     }
-    const auto log = test::log_without_fills(sink);
-    EXPECT_NE(std::find(log.begin(), log.end(), "insert 3 442"), log.end());
+    const std::vector<std::string> log = {"started 4 3 0", "finished 400 0"};
+    EXPECT_EQ(test::log_without_rows(sink), log);
     EXPECT_TRUE(sink.messages().empty());
-    // The waiting window closes before the listing starts.
-    const auto closed = std::find(log.begin(), log.end(), "waiting closed");
-    const auto inserted = std::find(log.begin(), log.end(), "insert 3 442");
-    EXPECT_LT(closed - log.begin(), inserted - log.begin());
-    for (size_t i = 0; i < rows.size(); ++i) {
-        EXPECT_EQ(rows[i].cells[ResultRow::kNumber], std::to_string(i + 1));
-    }
 }
 
 TEST_F(CharacterModes, CombinationPastTheLimitSaysSoAndPairsTheFirstCharactersOnly) {
@@ -176,7 +169,7 @@ TEST_F(CharacterModes, CombinationPastTheLimitSaysSoAndPairsTheFirstCharactersOn
 
     ASSERT_EQ(sink.messages().size(), 1u);
     EXPECT_EQ(sink.messages()[0].text, combination_limit_message());
-    const size_t rows = sink.rows(ResultList::kCombination).size();
+    const size_t rows = sink.list(ResultList::kCombination).size();
     EXPECT_GT(rows, 0u);
     EXPECT_LE(rows, kCombinationCharacterLimit * kCombinationCharacterLimit);
 }
@@ -189,11 +182,10 @@ TEST_F(CharacterModes, PoetryWithOneCharacterNamesListsEachTickedCharacterAfterT
 
     ASSERT_EQ(sink.messages().size(), 1u);
     EXPECT_EQ(gbk_to_utf8(sink.messages()[0].text), "一字名数理得分较低,所以软件自动降低评分标准!");
-    std::vector<std::string> names = given_names(sink.rows(ResultList::kPoetry), 2);
+    std::vector<std::string> names = given_names(sink.list(ResultList::kPoetry));
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"泽", "轩"}));
-    EXPECT_EQ(sink.log().front(), "waiting shown");
-    EXPECT_NE(std::find(sink.log().begin(), sink.log().end(), "poem names tab"), sink.log().end());
+    EXPECT_EQ(sink.log().front(), "started 3 2 0");
 }
 
 TEST_F(CharacterModes, NicknameDoubledListsACharacterOfBothPoolsTwice) {
@@ -212,17 +204,12 @@ TEST_F(CharacterModes, NicknameDoubledListsACharacterOfBothPoolsTwice) {
     RecordingSink sink;
     test::run_to_end(inputs, sink);
 
-    const std::vector<std::string> names = given_names(sink.rows(ResultList::kNickname), 2);
+    const std::vector<std::string> names = given_names(sink.list(ResultList::kNickname));
     const std::string doubled = gbk_to_utf8(shared + shared);
     EXPECT_EQ(std::count(names.begin(), names.end(), doubled), 2);
     EXPECT_EQ(std::count(names.begin(), names.end(), "李李"), 0);
     EXPECT_GT(names.size(), 2700u);
-    // 按钮_起小名 is disabled while candidates are formed and enabled by the closing.
-    const auto log = test::log_without_fills(sink);
-    const std::string off =
-        "enable " + std::to_string(static_cast<int>(RunControlId::kNicknameGenerate)) + " 0";
-    EXPECT_NE(std::find(log.begin(), log.end(), off), log.end());
-    EXPECT_TRUE(sink.enabled(RunControlId::kNicknameGenerate));
+    EXPECT_EQ(sink.log().back(), "finished " + std::to_string(names.size()) + " 0");
 }
 
 TEST_F(CharacterModes, NicknameXiaoWithTheSurnameXiaoListsNothing) {
@@ -230,8 +217,8 @@ TEST_F(CharacterModes, NicknameXiaoWithTheSurnameXiaoListsNothing) {
     inputs.nickname_style = NicknameStyle::kXiaoBefore;
     RecordingSink sink;
     test::run_to_end(inputs, sink);
-    EXPECT_TRUE(sink.rows(ResultList::kNickname).empty());
-    EXPECT_FALSE(sink.waiting_open());
+    EXPECT_TRUE(sink.list(ResultList::kNickname).empty());
+    EXPECT_EQ(sink.log().back(), "finished 0 0");
 }
 
 }  // namespace

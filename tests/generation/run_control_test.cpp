@@ -23,23 +23,25 @@ protected:
     }
 };
 
-// Pauses or cancels the run when a chosen row has been filled.
+// Pauses or cancels the run when a chosen number of rows has been listed.
 class SteeringSink : public RecordingSink {
 public:
     enum class Action { kPause, kCancel };
-    SteeringSink(int row, Action action) : row_(row), action_(action) {}
+    SteeringSink(int rows, Action action) : rows_(rows), action_(action) {}
     std::shared_ptr<RunControl> control = std::make_shared<RunControl>();
 
-    void row_filled(ResultList list, int row, const ResultRow& texts) override {
-        RecordingSink::row_filled(list, row, texts);
-        if (row != row_) return;
+    void rows(const ListedRows& batch) override {
+        RecordingSink::rows(batch);
+        listed_ += static_cast<int>(batch.names.size());
+        if (listed_ != rows_) return;
         if (action_ == Action::kPause) control->pause();
         if (action_ == Action::kCancel) control->cancel();
     }
 
 private:
-    int row_;
+    int rows_;
     Action action_;
+    int listed_ = 0;
 };
 
 void wait_until_waiting(const RunControl& control) {
@@ -49,73 +51,71 @@ void wait_until_waiting(const RunControl& control) {
     ASSERT_TRUE(control.waiting());
 }
 
-TEST_F(RunControlTest, EmptySurnameShowsTheMessageWithoutIconAndClosesAtOnce) {
-    for (GenerationMode mode :
-         {GenerationMode::kHighScore, GenerationMode::kSuperLucky, GenerationMode::kClassic}) {
+TEST_F(RunControlTest, EmptySurnameShowsTheMessageWithoutIconAndFinishesAtOnce) {
+    const struct {
+        GenerationMode mode;
+        const char* started;
+    } cases[] = {{GenerationMode::kHighScore, "started 1 0 10000"},
+                 {GenerationMode::kSuperLucky, "started 2 1 100000"},
+                 {GenerationMode::kClassic, "started 0 5 0"}};
+    for (const auto& c : cases) {
         RecordingSink sink;
-        test::run_to_end(test::inputs_for(mode, "", "男", 2), sink);
+        test::run_to_end(test::inputs_for(c.mode, "", "男", 2), sink);
         ASSERT_EQ(sink.messages().size(), 1u);
         EXPECT_EQ(gbk_to_utf8(sink.messages()[0].text), "请输入姓氏");
         EXPECT_EQ(gbk_to_utf8(sink.messages()[0].title), "提示");
         EXPECT_EQ(sink.messages()[0].icon, MessageIcon::kNone);
-        const std::vector<std::string> expected = {
-            "waiting shown", "enable 0 0", "enable 1 0", "message", "enable 0 1",
-            "enable 1 1",    "enable 8 1", "enable 4 1", "waiting closed"};
+        const std::vector<std::string> expected = {c.started, "message", "finished 0 0"};
         EXPECT_EQ(sink.log(), expected);
     }
 }
 
-TEST_F(RunControlTest, PauseShowsTheFilledRowsThenEmptyOnesAndExportWritesOnlyTheFilled) {
-    SteeringSink sink(24, SteeringSink::Action::kPause);  // pause after the 25th name
+TEST_F(RunControlTest, APauseStandsAfterTheListedRowsAndExportWritesThem) {
+    SteeringSink sink(25, SteeringSink::Action::kPause);
     GenerationWorker worker;
     const GenerationInputs inputs = test::inputs_for(GenerationMode::kHighScore, "李", "男", 2);
     worker.start(sink.control, [&](RunControl& control) { generation_run(inputs, sink, control); });
     wait_until_waiting(*sink.control);
     {
         std::lock_guard lock(sink.mutex());
-        const std::vector<ResultRow>& rows = sink.rows(ResultList::kHighScore);
-        ASSERT_EQ(rows.size(), 10001u);
-        for (size_t i = 0; i < rows.size(); ++i) {
-            ASSERT_EQ(rows[i].filled(), i < 25) << i;
-            if (i < 25) {
-                ASSERT_EQ(rows[i].cells[ResultRow::kNumber], std::to_string(i + 1));
-            }
-        }
-        const std::string text = result_list_export_text(rows);
+        // Only listed rows: no empty rows wait to be filled.
+        EXPECT_EQ(sink.list(ResultList::kHighScore).size(), 25u);
+        // Before standing still the run said how far it got.
+        EXPECT_EQ(sink.last_progress().listed, 25);
+        const std::string text = result_list_export_text(sink.list(ResultList::kHighScore));
         EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 26);
-        EXPECT_FALSE(sink.waiting_open());
+        EXPECT_FALSE(sink.outcome().has_value());
     }
-    EXPECT_TRUE(sink.enabled(RunControlId::kHighPause));
     worker.resume();
     worker.wait();
-    EXPECT_EQ(sink.rows(ResultList::kHighScore).size(), 10000u);
-    EXPECT_EQ(sink.log().back(), "enable 4 1");
+    EXPECT_EQ(sink.list(ResultList::kHighScore).size(), 10000u);
+    EXPECT_EQ(sink.log().back(), "finished 10000 0");
 }
 
-TEST_F(RunControlTest, CancelMakesNoFurtherChange) {
-    SteeringSink sink(9, SteeringSink::Action::kCancel);
+TEST_F(RunControlTest, ACancelledRunListsNothingMoreAndSaysItWasCancelled) {
+    SteeringSink sink(10, SteeringSink::Action::kCancel);
     GenerationWorker worker;
     const GenerationInputs inputs = test::inputs_for(GenerationMode::kSuperLucky, "李", "女", 2);
     worker.start(sink.control, [&](RunControl& control) { generation_run(inputs, sink, control); });
     worker.wait();
-    EXPECT_EQ(sink.log().back(), "fill 1 9");
-    EXPECT_EQ(sink.rows(ResultList::kSuperLucky).size(), 100001u);
-    EXPECT_FALSE(sink.enabled(RunControlId::kModeToolButton));
+    EXPECT_EQ(sink.list(ResultList::kSuperLucky).size(), 10u);
+    EXPECT_EQ(sink.log().back(), "finished 10 1");
 }
 
-TEST_F(RunControlTest, CancelEndsAPause) {
-    SteeringSink sink(0, SteeringSink::Action::kPause);
+TEST_F(RunControlTest, CancelEndsAPauseAndOnlyTheEndFollows) {
+    SteeringSink sink(1, SteeringSink::Action::kPause);
     GenerationWorker worker;
     const GenerationInputs inputs = test::inputs_for(GenerationMode::kHighScore, "李", "男", 2);
     worker.start(sink.control, [&](RunControl& control) { generation_run(inputs, sink, control); });
     wait_until_waiting(*sink.control);
     const size_t calls = sink.log().size();
     worker.cancel();
-    EXPECT_EQ(sink.log().size(), calls);
+    ASSERT_EQ(sink.log().size(), calls + 1);
+    EXPECT_EQ(sink.log().back(), "finished 1 1");
 }
 
 TEST_F(RunControlTest, StartingAgainCancelsTheActiveRunAndStartsAfresh) {
-    SteeringSink first(0, SteeringSink::Action::kPause);
+    SteeringSink first(1, SteeringSink::Action::kPause);
     SteeringSink second(-1, SteeringSink::Action::kPause);
     GenerationWorker worker;
     const GenerationInputs inputs = test::inputs_for(GenerationMode::kHighScore, "李", "男", 2);
@@ -126,76 +126,59 @@ TEST_F(RunControlTest, StartingAgainCancelsTheActiveRunAndStartsAfresh) {
                  [&](RunControl& control) { generation_run(inputs, second, control); });
     worker.wait();
     EXPECT_TRUE(first.control->cancelled());
-    EXPECT_EQ(first.log().size(), calls);
-    EXPECT_EQ(second.rows(ResultList::kHighScore).size(), 10000u);
+    EXPECT_EQ(first.log().size(), calls + 1);
+    EXPECT_EQ(second.list(ResultList::kHighScore).size(), 10000u);
 }
 
-// The whole frame of a run in each mode, every change but the row fills, in order: what the
-// mode prepares, where the waiting window closes, and the closing step.
+// The events of a run in each mode, every one but the row batches, in order, and the rows
+// listed.
 struct FrameCase {
     const char* label;
     GenerationInputs inputs;
     const char* verdict;  // of every number and every pattern
     std::vector<std::string> expected;
+    ResultList list;
+    size_t rows;
 };
 
 std::vector<FrameCase> frame_cases() {
-    const std::vector<std::string> closing = {"enable 0 1", "enable 1 1", "enable 8 1",
-                                              "enable 4 1"};
-    const auto with_closing = [&closing](std::vector<std::string> lines) {
-        lines.insert(lines.end(), closing.begin(), closing.end());
-        return lines;
-    };
     std::vector<FrameCase> cases;
-
-    // 2,910 entries of "李" + two characters + two blanks, CR LF twice after each 14th.
-    std::vector<std::string> classic = {"waiting shown", "enable 0 0", "enable 1 0", "page 10",
-                                        "classic 0", "classic 24108"};
-    classic = with_closing(classic);
-    classic.push_back("waiting closed");
+    // 2,910 classic names, each a row of its own.
     cases.push_back({"classic", test::inputs_for(GenerationMode::kClassic, "李", "男", 2), "吉",
-                     classic});
+                     {"started 0 5 0", "finished 2910 0"}, ResultList::kClassic, 2910});
 
     // 湛子会 and the surname: 4 x 4 pairs, the 7 holding 李 skipped.
     GenerationInputs combination = test::inputs_for(GenerationMode::kCombination, "李", "男", 2);
     combination.combination_text = gbk("湛子会");
-    cases.push_back({"combination", combination, "吉",
-                     with_closing({"waiting shown", "enable 0 0", "enable 1 0", "waiting closed",
-                                   "insert 3 17", "trim 3 9", "sort 3", "renumber 3"})});
+    cases.push_back({"combination", combination, "吉", {"started 4 3 0", "finished 9 0"},
+                     ResultList::kCombination, 9});
 
     // One nickname per pool character; those of 李 hold the surname.
     const std::vector<std::string> nicknames = nickname_pool(gbk("李"));
     const auto holding =
         static_cast<size_t>(std::count(nicknames.begin(), nicknames.end(), gbk("李")));
-    cases.push_back(
-        {"nickname", test::inputs_for(GenerationMode::kNickname, "李", "男", 2), "吉",
-         with_closing({"waiting shown", "enable 0 0", "enable 1 0", "enable 8 0",
-                       "waiting closed", "insert 4 " + std::to_string(nicknames.size() + 1),
-                       "trim 4 " + std::to_string(nicknames.size() - holding), "sort 4",
-                       "renumber 4"})});
+    const size_t listed = nicknames.size() - holding;
+    cases.push_back({"nickname", test::inputs_for(GenerationMode::kNickname, "李", "男", 2), "吉",
+                     {"started 5 4 0", "finished " + std::to_string(listed) + " 0"},
+                     ResultList::kNickname, listed});
 
-    // No candidate reaches 90: the waiting window stays open to the end and the pause button
-    // is never enabled.
-    std::vector<std::string> empty_high = {
-        "waiting shown", "enable 0 0", "enable 1 0", "enable 2 0", "enable 3 0", "enable 4 0",
-        "page 1",        "insert 0 10001", "trim 0 0", "sort 0", "renumber 0", "enable 3 1"};
-    empty_high = with_closing(empty_high);
-    empty_high.push_back("waiting closed");
+    // No candidate reaches 90: nothing is listed.
     cases.push_back({"high-score without a name of 90",
                      test::inputs_for(GenerationMode::kHighScore, "李", "男", 2), "大凶",
-                     empty_high});
+                     {"started 1 0 10000", "finished 0 0"}, ResultList::kHighScore, 0});
     return cases;
 }
 
-TEST(RunFrame, EachModeMakesItsChangesInOrder) {
+TEST(RunFrame, EachModeStartsListsAndFinishes) {
     for (const FrameCase& c : frame_cases()) {
         const std::string verdict = c.verdict;
         test::open_synthetic_database([verdict](int) { return verdict; },
                                       [verdict](int, int, int) { return verdict; });
         RecordingSink sink;
         test::run_to_end(c.inputs, sink);
-        EXPECT_EQ(test::log_without_fills(sink), c.expected) << c.label;
-        EXPECT_FALSE(sink.waiting_open()) << c.label;
+        EXPECT_EQ(test::log_without_rows(sink), c.expected) << c.label;
+        EXPECT_EQ(sink.list(c.list).size(), c.rows) << c.label;
+        EXPECT_EQ(sink.last_progress().listed, static_cast<int>(c.rows)) << c.label;
     }
 }
 

@@ -28,21 +28,18 @@ inline void run_to_end(const GenerationInputs& inputs, RecordingSink& sink) {
     generation_run(inputs, sink, control);
 }
 
-// The given names (UTF-8) of a list, top down, after the surname of `surname_bytes` bytes.
-inline std::vector<std::string> given_names(const std::vector<ResultRow>& rows,
-                                            size_t surname_bytes) {
+// The given names (UTF-8) of a list, top down.
+inline std::vector<std::string> given_names(const std::vector<NameRow>& rows) {
     std::vector<std::string> names;
-    for (const ResultRow& row : rows) {
-        names.push_back(gbk_to_utf8(row.cells[ResultRow::kName].substr(surname_bytes)));
-    }
+    for (const NameRow& row : rows) names.push_back(gbk_to_utf8(row.given));
     return names;
 }
 
-// The log without the row fills, for checking the order of the other changes.
-inline std::vector<std::string> log_without_fills(const RecordingSink& sink) {
+// The log without the row batches, for checking the order of the other events.
+inline std::vector<std::string> log_without_rows(const RecordingSink& sink) {
     std::vector<std::string> lines;
     for (const std::string& line : sink.log()) {
-        if (line.rfind("fill ", 0) != 0) lines.push_back(line);
+        if (line.rfind("rows ", 0) != 0) lines.push_back(line);
     }
     return lines;
 }

@@ -208,38 +208,34 @@ TEST_F(SuperLuckyRun, ThresholdComesFromTheSurnamesHeavenGrid) {
     for (const auto& [surname, threshold] : cases) {
         RecordingSink sink;
         test::run_to_end(test::inputs_for(GenerationMode::kSuperLucky, surname, "女", 1), sink);
-        const std::vector<ResultRow>& rows = sink.rows(ResultList::kSuperLucky);
+        const std::vector<NameRow>& rows = sink.list(ResultList::kSuperLucky);
         ASSERT_FALSE(rows.empty()) << surname;
         EXPECT_LE(rows.size(), static_cast<size_t>(kSuperLuckyCapacity));
         bool below_hundred = false;
-        for (const ResultRow& row : rows) {
-            const int score = std::stoi(row.cells[ResultRow::kScore]);
-            ASSERT_GE(score, threshold) << surname;
-            below_hundred |= score < 100;
-            ASSERT_EQ(row.cells[ResultRow::kName].size(), 6u);  // two-character names always
+        for (const NameRow& row : rows) {
+            ASSERT_GE(row.score, threshold) << surname;
+            below_hundred |= row.score < 100;
+            ASSERT_EQ(row.given.size(), 4u);  // two-character names always
         }
         EXPECT_EQ(below_hundred, threshold < 100) << surname;
-        EXPECT_FALSE(sink.enabled(RunControlId::kSuperPause) == false);
-        EXPECT_TRUE(sink.enabled(RunControlId::kSuperExport));
-        EXPECT_TRUE(sink.enabled(RunControlId::kSuperGenerate));
+        EXPECT_EQ(sink.log().back(), "finished " + std::to_string(rows.size()) + " 0");
     }
 }
 
-TEST_F(SuperLuckyRun, RunChangesTheWindowInOrder) {
+TEST_F(SuperLuckyRun, RunStartsListsAndFinishes) {
     GenerationInputs inputs = test::inputs_for(GenerationMode::kSuperLucky, "甲", "女", 2);
     inputs.element_boxes = no_masters();
     inputs.element_boxes.master_checked[Boxes::kSecondPlace] = true;
     inputs.element_boxes.ticked[Boxes::kSecondPlace][1] = true;
     RecordingSink sink;
     test::run_to_end(inputs, sink);
-    const std::vector<std::string> log = test::log_without_fills(sink);
-    const std::vector<std::string> start = {"waiting shown", "enable 0 0", "enable 1 0",
-                                            "enable 5 0",    "enable 6 0", "enable 7 0",
-                                            "insert 1 100001", "waiting closed", "enable 6 1"};
-    ASSERT_GE(log.size(), start.size());
-    EXPECT_EQ(std::vector<std::string>(log.begin(), log.begin() + 9), start);
+    const size_t listed = sink.list(ResultList::kSuperLucky).size();
+    ASSERT_GT(listed, 0u);
+    const std::vector<std::string> log = {"started 2 1 100000",
+                                          "finished " + std::to_string(listed) + " 0"};
+    EXPECT_EQ(test::log_without_rows(sink), log);
     std::map<std::string, std::string> elements;  // looked up once per character
-    for (const std::string& name : test::given_names(sink.rows(ResultList::kSuperLucky), 2)) {
+    for (const std::string& name : test::given_names(sink.list(ResultList::kSuperLucky))) {
         // The second character of the full name carries 木 in this database.
         const std::string first = split_characters(gbk(name))[0];
         if (!elements.count(first)) elements[first] = gbk_to_utf8(look_up_character(first).element);

@@ -58,13 +58,13 @@ TEST_F(RealCharacterModes, TheDefaultCombinationTextGivesFourHundredNames) {
     RecordingSink sink;
     RunControl control;
     generation_run(inputs, sink, control);
-    EXPECT_EQ(sink.rows(ResultList::kCombination).size(), 400u);
+    EXPECT_EQ(sink.list(ResultList::kCombination).size(), 400u);
 
     inputs.filter_names = true;
     RecordingSink filtered;
     generation_run(inputs, filtered, control);
-    EXPECT_GT(filtered.rows(ResultList::kCombination).size(), 100u);
-    EXPECT_LT(filtered.rows(ResultList::kCombination).size(), 400u);
+    EXPECT_GT(filtered.list(ResultList::kCombination).size(), 100u);
+    EXPECT_LT(filtered.list(ResultList::kCombination).size(), 400u);
 }
 
 TEST_F(RealCharacterModes, ThousandsOfPoetsAndLiBaisPoems) {

@@ -18,9 +18,11 @@
 #include "common/program_paths.h"
 #include "common/ui/control_names.h"
 #include "common/ui/html_view.h"
+#include "common/ui/name_list_model.h"
 #include "common/ui/result_list_model.h"
 #include "tests/analysis/ui/stand_in_main_window.h"
 #include "tests/test_support.h"
+#include "text/gbk.h"
 
 using namespace langyue;
 
@@ -109,7 +111,16 @@ private slots:
         window_->control<QLineEdit>(controls::kSurnameEdit)->setText(QStringLiteral("李"));
         const QStringList result = {"1",      "李朗月",       "21",     "22",
                                     "火火土", "8,18,15,22,5", "金金土", "92"};
-        window_->list_model(kHighScore)->append_row(result);
+        NameRow listed;
+        listed.surname = gbk("李");
+        listed.given = gbk("朗月");
+        listed.simplified_strokes = 21;
+        listed.traditional_strokes = 22;
+        listed.elements = gbk("火火土");
+        listed.grids = {8, 18, 15, 22, 5};
+        listed.pattern = gbk("金金土");
+        listed.score = 92;
+        name_list_model_of(window_->list_view(kHighScore))->append({&listed, 1});
         double_click(*window_, kHighScore, 0);
         double_click(*window_, kHighScore, 0);
         QCOMPARE(detail_window(*window_)->windowTitle(), QStringLiteral("李朗月姓名详细解释"));

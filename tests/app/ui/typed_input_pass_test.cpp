@@ -50,12 +50,8 @@ private:
     Widget* control(const char* name) {
         return window_->control<Widget>(QString::fromUtf8(name));
     }
-    int filled_rows(const char* list) {
-        auto* model = qobject_cast<ResultListModel*>(control<QTableView>(list)->model());
-        int row = 0;
-        while (row < model->rowCount() && !model->text(row, 0).isEmpty()) ++row;
-        return row;
-    }
+    // Every row a list holds is a listed name (no empty rows wait to be filled).
+    int filled_rows(const char* list) { return control<QTableView>(list)->model()->rowCount(); }
     // What came of typing `typed` into a box: a result, or a message that says why. A message
     // asking for the text ("请输入…") is wrong once something was typed, and a message that
     // the rest of the text is used is wrong when nothing usable is left.

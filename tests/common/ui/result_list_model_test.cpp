@@ -1,5 +1,4 @@
-// The list model shared by every list view: pre-inserted rows, filling, trimming, sorting by
-// score and renumbering.
+// The model of the text lists: pre-inserted rows, filling, trimming and renumbering.
 #include "common/ui/result_list_model.h"
 
 #include <QSignalSpy>
@@ -27,54 +26,21 @@ private slots:
         QCOMPARE(english.headerData(2, Qt::Horizontal).toString(), QStringLiteral("中文读音"));
     }
 
-    void fills_trims_sorts_and_renumbers_a_full_list() {
+    void fills_trims_and_renumbers_a_long_list() {
         ResultListModel model;
         QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
         model.insert_empty_rows(100001);
         QCOMPARE(model.rowCount(), 100001);
         QCOMPARE(inserted.count(), 1);  // one insertion, however many rows
-        // Fill 60,000 rows in generation order with scores 0 … 99 repeating.
         for (int row = 0; row < 60000; ++row) {
-            model.set_row(row, {QString::number(row + 1), QStringLiteral("李明"), "1", "2", "木",
-                                "1,2,3,4,5", "木木木", QString::number(row % 100)});
+            model.set_row(row, {QString(), QStringLiteral("李明"), QString::number(row % 100)});
         }
-        QCOMPARE(model.text(59999, 0), QStringLiteral("60000"));
-        QCOMPARE(model.text(60000, 0), QString());
         model.trim_to(60000);
         QCOMPARE(model.rowCount(), 60000);
-        model.sort_by_score();
         model.renumber();
-        QCOMPARE(model.text(0, 7), QStringLiteral("99"));
-        QCOMPARE(model.text(599, 7), QStringLiteral("99"));
-        QCOMPARE(model.text(600, 7), QStringLiteral("98"));
-        QCOMPARE(model.text(59999, 7), QStringLiteral("0"));
         QCOMPARE(model.text(0, 0), QStringLiteral("1"));
         QCOMPARE(model.text(59999, 0), QStringLiteral("60000"));
-    }
-
-    void sorts_by_number_highest_first_keeping_equal_rows_in_order() {
-        ResultListModel model;
-        for (const char* score : {"99", "100", "7", "99", ""}) {
-            model.append_row(
-                {"", QString::fromUtf8(score) + "x", "", "", "", "", "", QString::fromUtf8(score)});
-        }
-        model.sort_by_score();
-        QStringList order;
-        for (int row = 0; row < model.rowCount(); ++row) order.append(model.text(row, 7));
-        QCOMPARE(order, QStringList({"100", "99", "99", "7", ""}));
-    }
-
-    void selection_follows_its_row_when_sorted() {
-        ResultListModel model;
-        QTableView view;
-        model.attach_to(&view);
-        for (const char* score : {"10", "90", "50"}) {
-            model.append_row(
-                {"", QString::fromUtf8(score), "", "", "", "", "", QString::fromUtf8(score)});
-        }
-        view.selectRow(0);
-        model.sort_by_score();
-        QCOMPARE(view.selectionModel()->selectedRows().first().row(), 2);
+        QCOMPARE(model.text(599, 2), QStringLiteral("99"));
     }
 
     // Row numbers up to 100000 fit their column in every list: none is cut to "10…".

@@ -15,6 +15,7 @@
 #include "common/messages.h"
 #include "common/program_paths.h"
 #include "common/ui/control_names.h"
+#include "common/ui/name_list_model.h"
 #include "common/ui/result_list_model.h"
 #include "generation/ui/english_page.h"
 #include "generation/ui/english_pronunciation.h"
@@ -71,7 +72,7 @@ private slots:
         QTest::mouseClick(window.control<QPushButton>(controls::kPoetryGenerateButton),
                           Qt::LeftButton);
         // 明, 月 and 李 pair into nine names; the five holding 李 are skipped.
-        ResultListModel* names = window.list_model(controls::kPoemNamesList);
+        NameListModel* names = name_list_model_of(window.list_view(controls::kPoemNamesList));
         QTRY_COMPARE_WITH_TIMEOUT(names->rowCount(), 4, 10000);
         QTRY_COMPARE(window.control<QTabWidget>(controls::kPoetryTabs)->currentIndex(), 2);
         QStringList listed;
@@ -130,10 +131,14 @@ private slots:
             {controls::kNicknameGenerateButton, controls::kNicknameList, GenerationMode::kNickname},
             {controls::kPoetryGenerateButton, controls::kPoemNamesList, GenerationMode::kPoetry}};
         for (const auto& c : cases) {
-            window.list_model(QString::fromUtf8(c.list))->append_row({"1", "李泽"});
+            NameListModel* names = name_list_model_of(window.list_view(QString::fromUtf8(c.list)));
+            NameRow listed;
+            listed.surname = gbk("李");
+            listed.given = gbk("泽");
+            names->append({&listed, 1});
             QTest::mouseClick(window.control<QPushButton>(QString::fromUtf8(c.button)),
                               Qt::LeftButton);
-            QCOMPARE(window.list_model(QString::fromUtf8(c.list))->rowCount(), 0);
+            QCOMPARE(names->rowCount(), 0);
             QCOMPARE(requested.takeFirst().at(0).toInt(), static_cast<int>(c.mode));
         }
         window.control<QLineEdit>(controls::kEnglishSurnameEdit)->setText(QStringLiteral("李"));

@@ -30,9 +30,9 @@ namespace langyue {
 class PageSink : public RecordingSink {
 public:
     explicit PageSink(EnglishNamesPage& page) : page_(page) {}
-    void english_row_added(const EnglishNameRow& row) override {
-        RecordingSink::english_row_added(row);
-        page_.add_row(row);
+    void rows(const ListedRows& batch) override {
+        RecordingSink::rows(batch);
+        for (const EnglishNameRow& row : batch.english) page_.add_row(row);
     }
 
 private:

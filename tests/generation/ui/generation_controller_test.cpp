@@ -1,7 +1,7 @@
 // The generation side of the main window on the real database: the start button's cases, a
-// high-score run filling its list, the same surname keeping it, a changed surname cancelling
-// the run, pause and export, the classic page and its export, the super-lucky master boxes,
-// the generation-character window and the waiting window.
+// high-score run filling its list, the same inputs keeping it and changed ones running again,
+// pause, stop, the status text and export, the classic page and its export, the super-lucky
+// master boxes, the generation-character window and the waiting window.
 #include "generation/ui/generation_controller.h"
 
 #include <QAction>
@@ -9,13 +9,16 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QtTest>
 
@@ -24,7 +27,7 @@
 #include "common/program_paths.h"
 #include "common/ui/clickable_label.h"
 #include "common/ui/control_names.h"
-#include "common/ui/result_list_model.h"
+#include "common/ui/name_list_model.h"
 #include "db/load_name_database.h"
 #include "db/name_database.h"
 #include "generation/result_list.h"
@@ -49,9 +52,7 @@ private:
     Widget* control(const char* name) {
         return window_->control<Widget>(QString::fromUtf8(name));
     }
-    ResultListModel* model(const char* name) {
-        return qobject_cast<ResultListModel*>(control<QTableView>(name)->model());
-    }
+    NameListModel* model(const char* name) { return name_list_model_of(control<QTableView>(name)); }
     void set_inputs(const QString& surname, const char* sex, const char* length, const char* mode) {
         control<QLineEdit>(controls::kSurnameEdit)->setText(surname);
         control<QComboBox>(controls::kSexCombo)->setCurrentText(QString::fromUtf8(sex));
@@ -62,15 +63,20 @@ private:
     }
     // Waits until the current run has ended and its changes have reached the window.
     void finish_run() {
+        // A run may ask a question from its thread, which waits for this one: keep it turning.
+        while (controller_->worker().running()) QCoreApplication::processEvents();
         controller_->worker().wait();
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
     }
-    // The rows that are filled, from the top.
-    static int filled_rows(ResultListModel* m) {
-        int row = 0;
-        while (row < m->rowCount() && !m->text(row, 0).isEmpty()) ++row;
-        return row;
+    QString status_text() { return control<QLabel>(controls::kStatusBarText)->text(); }
+    // Pauses the run of `list`'s page as soon as its first rows reach the window.
+    void pause_at_first_rows(NameListModel* list, void (GenerationController::*pause)()) {
+        auto connection = std::make_shared<QMetaObject::Connection>();
+        *connection = connect(list, &QAbstractItemModel::rowsInserted, this, [=, this] {
+            disconnect(*connection);
+            (controller_->*pause)();
+        });
     }
 
 private slots:
@@ -128,7 +134,7 @@ private slots:
         QCOMPARE(window_->pages()->currentIndex(), int(kHighScorePage));
         finish_run();
 
-        ResultListModel* list = model(controls::kHighScoreList);
+        NameListModel* list = model(controls::kHighScoreList);
         QCOMPARE(list->rowCount(), 10000);
         int previous = 100;
         for (int row = 0; row < list->rowCount(); ++row) {
@@ -140,16 +146,14 @@ private slots:
         }
         QVERIFY(controller_->waiting_window()->isHidden());
         QVERIFY(window_->toolbar_item(0)->isEnabled());
-        QVERIFY(control<QPushButton>(controls::kHighScorePauseButton)->isEnabled());
         QVERIFY(control<QPushButton>(controls::kHighScoreRegenerateButton)->isEnabled());
         QVERIFY(control<QPushButton>(controls::kHighScoreExportButton)->isEnabled());
         QCOMPARE(controller_->last_generated_surname(), QStringLiteral("李"));
 
-        // The same surname, another sex: only the page is shown, the list stays.
+        // The same inputs: only the page is shown, the list stays.
         const QString first = list->text(0, 1);
         const auto run = controller_->worker().control();
         window_->pages()->setCurrentIndex(kModePage);
-        control<QComboBox>(controls::kSexCombo)->setCurrentText(QStringLiteral("女"));
         control<QPushButton>(controls::kStartButton)->click();
         QCOMPARE(window_->pages()->currentIndex(), int(kHighScorePage));
         QCOMPARE(controller_->worker().control(), run);
@@ -178,7 +182,7 @@ private slots:
         control<QPushButton>(controls::kStartButton)->click();
         QVERIFY(first->cancelled());
         finish_run();
-        ResultListModel* list = model(controls::kHighScoreList);
+        NameListModel* list = model(controls::kHighScoreList);
         QCOMPARE(list->rowCount(), 10000);
         for (int row = 0; row < list->rowCount(); ++row) {
             QVERIFY2(list->text(row, 1).startsWith(QStringLiteral("王")),
@@ -186,65 +190,127 @@ private slots:
         }
     }
 
-    void pauseHoldsTheRunExportWritesTheFilledRowsAndContinueFinishesIt() {
-        set_inputs(QStringLiteral("李"), "男", "二字", controls::kSuperLuckyModeRadio);
-        control<QPushButton>(controls::kStartButton)->click();
-        QCOMPARE(window_->pages()->currentIndex(), int(kSuperLuckyPage));
-        control<QPushButton>(controls::kSuperLuckyGenerateButton)->click();
-        // Pause as soon as the window shows a listed name (or at once when the run is quick).
-        ResultListModel* list = model(controls::kSuperLuckyList);
-        for (int i = 0; i < 200 && filled_rows(list) == 0; ++i) QTest::qWait(1);
-        controller_->toggle_super_lucky_pause();
-        auto* pause = control<QPushButton>(controls::kSuperLuckyPauseButton);
-        QCOMPARE(pause->text(), QStringLiteral("继续"));
-        QVERIFY(control<QPushButton>(controls::kSuperLuckyExportButton)->isEnabled());
-        QVERIFY(window_->toolbar_item(0)->isEnabled());
-        const auto run = controller_->worker().control();
-        QTRY_VERIFY(run->waiting() || filled_rows(list) == list->rowCount());
-        QCoreApplication::processEvents();
-        // Filled rows first, then empty ones only.
-        const int filled = filled_rows(list);
-        for (int row = filled; row < list->rowCount(); ++row) QVERIFY(list->text(row, 1).isEmpty());
-        control<QPushButton>(controls::kSuperLuckyExportButton)->click();
-        QVERIFY(opened_.last().endsWith(QStringLiteral("/data/100NameList.txt")));
-        const std::string text = test::read_file(opened_.last().toStdString());
-        QCOMPARE(std::count(text.begin(), text.end(), '\n'), long(filled + 1));
-
-        const bool paused_mid_run = controller_->worker().running();
-        pause->click();
-        QCOMPARE(pause->text(), QStringLiteral("暂停"));
-        // Export waits for a run that goes on; a finished list stays exportable.
-        QCOMPARE(control<QPushButton>(controls::kSuperLuckyExportButton)->isEnabled(),
-                 !paused_mid_run);
-        finish_run();
-        QCOMPARE(list->rowCount(), 100000);
-        QCOMPARE(list->text(99999, 0), QStringLiteral("100000"));
-        control<QPushButton>(controls::kSuperLuckyExportButton)->click();
-        const std::string all = test::read_file(opened_.last().toStdString());
-        QCOMPARE(std::count(all.begin(), all.end(), '\n'), long(100001));
-        QVERIFY(control<QPushButton>(controls::kSuperLuckyExportButton)->isEnabled());
-        QVERIFY(control<QPushButton>(controls::kSuperLuckyGenerateButton)->isEnabled());
-    }
-
-    // After a finished run, 暂停 then 继续 leaves 导出列表 usable: nothing is left to wait for.
-    void pauseAndContinueAfterAFinishedRunKeepExport() {
+    // The list of other inputs is never kept: a second 开始起名 after changing the length lists
+    // one-character names.
+    void aChangedLengthRunsAgain() {
         set_inputs(QStringLiteral("李"), "男", "二字", controls::kHighScoreModeRadio);
         control<QPushButton>(controls::kStartButton)->click();
         finish_run();
-        QVERIFY(!controller_->worker().running());
-        auto* pause = control<QPushButton>(controls::kHighScorePauseButton);
-        auto* export_button = control<QPushButton>(controls::kHighScoreExportButton);
-        pause->click();
-        QVERIFY(export_button->isEnabled());
-        pause->click();
-        QCOMPARE(pause->text(), QStringLiteral("暂停"));
-        QVERIFY(export_button->isEnabled());
+        NameListModel* list = model(controls::kHighScoreList);
+        QCOMPARE(list->row(0).given.size(), size_t{4});
+        const auto first = controller_->worker().control();
+        window_->pages()->setCurrentIndex(kModePage);
+        control<QComboBox>(controls::kNameLengthCombo)->setCurrentText(QStringLiteral("一字"));
+        control<QPushButton>(controls::kStartButton)->click();
+        QVERIFY(controller_->worker().control() != first);
+        finish_run();
+        QVERIFY(list->rowCount() > 0);
+        for (int row = 0; row < list->rowCount(); ++row) {
+            QCOMPARE(list->row(row).given.size(), size_t{2});  // one character (GBK)
+        }
     }
 
-    // "开始起名" in super-lucky mode starts no run; the same surname keeps a paused run and its
-    // list, a changed one cancels the run and empties the list, and the run changes nothing
+    // 暂停 reads 暂停 only while a run goes on and 继续 only while it stands; with no run both
+    // it and 停止 are disabled.
+    void pauseTellsTheRunsStateAndExportWritesWhatIsListed() {
+        auto* pause = control<QPushButton>(controls::kSuperLuckyPauseButton);
+        auto* stop = control<QPushButton>(controls::kSuperLuckyStopButton);
+        auto* export_button = control<QPushButton>(controls::kSuperLuckyExportButton);
+        QVERIFY(!pause->isEnabled() && !stop->isEnabled());
+        set_inputs(QStringLiteral("李"), "男", "二字", controls::kSuperLuckyModeRadio);
+        control<QPushButton>(controls::kStartButton)->click();
+        QCOMPARE(window_->pages()->currentIndex(), int(kSuperLuckyPage));
+        NameListModel* list = model(controls::kSuperLuckyList);
+        pause_at_first_rows(list, &GenerationController::toggle_super_lucky_pause);
+        control<QPushButton>(controls::kSuperLuckyGenerateButton)->click();
+        QVERIFY(pause->isEnabled() && stop->isEnabled());
+        QCOMPARE(pause->text(), QStringLiteral("暂停"));
+        QVERIFY(!export_button->isEnabled());
+        const auto run = controller_->worker().control();
+        QTRY_VERIFY(run->waiting());
+        QCoreApplication::processEvents();
+        QCOMPARE(pause->text(), QStringLiteral("继续"));
+        QVERIFY(export_button->isEnabled());
+        QVERIFY(window_->toolbar_item(0)->isEnabled());
+        // The export holds every row listed before the pause.
+        const int listed = list->rowCount();
+        QVERIFY(listed > 0 && listed < 100000);
+        export_button->click();
+        QVERIFY(opened_.last().endsWith(QStringLiteral("/data/100NameList.txt")));
+        const std::string text = test::read_file(opened_.last().toStdString());
+        QCOMPARE(std::count(text.begin(), text.end(), '\n'), long(listed + 1));
+
+        pause->click();
+        QCOMPARE(pause->text(), QStringLiteral("暂停"));
+        QVERIFY(!export_button->isEnabled());  // export waits for a run that goes on
+        finish_run();
+        QCOMPARE(list->rowCount(), 100000);
+        QCOMPARE(list->text(99999, 0), QStringLiteral("100000"));
+        QVERIFY(!pause->isEnabled() && !stop->isEnabled());
+        QCOMPARE(pause->text(), QStringLiteral("暂停"));
+        QVERIFY(export_button->isEnabled());
+        QVERIFY(control<QPushButton>(controls::kSuperLuckyGenerateButton)->isEnabled());
+        export_button->click();
+        const std::string all = test::read_file(opened_.last().toStdString());
+        QCOMPARE(std::count(all.begin(), all.end(), '\n'), long(100001));
+    }
+
+    // 停止 ends the run; the list keeps what was listed and the status text says it stopped.
+    void stopEndsTheRunAndKeepsItsRows() {
+        set_inputs(QStringLiteral("李"), "男", "二字", controls::kSuperLuckyModeRadio);
+        control<QPushButton>(controls::kStartButton)->click();
+        NameListModel* list = model(controls::kSuperLuckyList);
+        pause_at_first_rows(list, &GenerationController::toggle_super_lucky_pause);
+        control<QPushButton>(controls::kSuperLuckyGenerateButton)->click();
+        const auto run = controller_->worker().control();
+        QTRY_VERIFY(run->waiting());
+        control<QPushButton>(controls::kSuperLuckyStopButton)->click();
+        QVERIFY(run->cancelled());
+        finish_run();
+        const int listed = list->rowCount();
+        QVERIFY(listed > 0 && listed < 100000);
+        QCOMPARE(status_text(), QStringLiteral("已生成 %1 个，已停止")
+                                    .arg(QLocale(QLocale::English).toString(listed)));
+        QVERIFY(!controller_->run_active());
+        QVERIFY(!control<QPushButton>(controls::kSuperLuckyStopButton)->isEnabled());
+        QVERIFY(control<QPushButton>(controls::kSuperLuckyGenerateButton)->isEnabled());
+        // Put best first, as a complete list is.
+        for (int row = 1; row < listed; ++row) {
+            QVERIFY(list->row(row - 1).score >= list->row(row).score);
+        }
+        // The stopped list is no list of these inputs: 开始起名 empties it for a new run.
+        window_->pages()->setCurrentIndex(kModePage);
+        control<QPushButton>(controls::kStartButton)->click();
+        QCOMPARE(list->rowCount(), 0);
+    }
+
+    // The status text counts the names while a run goes on and says when it is complete.
+    void statusTextCountsAndSaysTheEnd() {
+        QStringList said;
+        connect(controller_, &GenerationController::run_status_changed, this,
+                [&said](const QString& text) { said.append(text); });
+        set_inputs(QStringLiteral("李"), "男", "二字", controls::kHighScoreModeRadio);
+        control<QPushButton>(controls::kStartButton)->click();
+        finish_run();
+        QCOMPARE(status_text(), QStringLiteral("已生成 10,000 个，完成"));
+        QVERIFY(said.size() >= 3);
+        QCOMPARE(said.first(), QStringLiteral("已生成 0 个"));
+        const QRegularExpression counting(QStringLiteral("^已生成 ([0-9,]+) 个$"));
+        int previous = 0;
+        for (int i = 0; i + 1 < said.size(); ++i) {
+            const QRegularExpressionMatch match = counting.match(said[i]);
+            QVERIFY2(match.hasMatch(), qPrintable(said[i]));
+            const int count = match.captured(1).remove(QLatin1Char(',')).toInt();
+            QVERIFY(count >= previous);
+            previous = count;
+        }
+        QVERIFY(previous > 0);  // counted on the way
+    }
+
+    // "开始起名" in super-lucky mode starts no run; the same inputs keep a paused run and its
+    // list, changed ones cancel the run and empty the list, and the run changes nothing
     // afterwards.
-    void superLuckyStartButtonStartsNoRunAndAChangedSurnameCancelsAPausedOne() {
+    void superLuckyStartButtonStartsNoRunAndChangedInputsCancelAPausedOne() {
         set_inputs(QStringLiteral("李"), "男", "二字", controls::kSuperLuckyModeRadio);
         control<QPushButton>(controls::kStartButton)->click();
         QCOMPARE(window_->pages()->currentIndex(), int(kSuperLuckyPage));
@@ -253,28 +319,26 @@ private slots:
         control<QPushButton>(controls::kSuperLuckyGenerateButton)->click();
         const auto run = controller_->worker().control();
         QVERIFY(run != nullptr);
-        controller_->worker().pause();  // before its first yield point: it stops there
+        controller_->toggle_super_lucky_pause();  // before its first yield point: it stops there
         QTRY_VERIFY(run->waiting());
         QCoreApplication::processEvents();
-        ResultListModel* list = model(controls::kSuperLuckyList);
+        NameListModel* list = model(controls::kSuperLuckyList);
         const int rows = list->rowCount();
 
         window_->pages()->setCurrentIndex(kModePage);
-        control<QComboBox>(controls::kSexCombo)->setCurrentText(QStringLiteral("女"));
         control<QPushButton>(controls::kStartButton)->click();
         QCOMPARE(window_->pages()->currentIndex(), int(kSuperLuckyPage));
         QVERIFY(!run->cancelled());
         QCOMPARE(list->rowCount(), rows);
+        auto* pause = control<QPushButton>(controls::kSuperLuckyPauseButton);
+        QCOMPARE(pause->text(), QStringLiteral("继续"));
 
-        control<QPushButton>(controls::kSuperLuckyPauseButton)->setText(QStringLiteral("继续"));
-        control<QPushButton>(controls::kSuperLuckyGenerateButton)->setEnabled(false);
-        control<QLineEdit>(controls::kSurnameEdit)->setText(QStringLiteral("王"));
+        control<QComboBox>(controls::kSexCombo)->setCurrentText(QStringLiteral("女"));
         control<QPushButton>(controls::kStartButton)->click();
         QVERIFY(run->cancelled());
         QCOMPARE(controller_->worker().control(), run);  // no new run
-        QCOMPARE(controller_->last_generated_surname(), QStringLiteral("王"));
-        QCOMPARE(control<QPushButton>(controls::kSuperLuckyPauseButton)->text(),
-                 QStringLiteral("暂停"));
+        QCOMPARE(pause->text(), QStringLiteral("暂停"));
+        QVERIFY(!pause->isEnabled());
         QVERIFY(control<QPushButton>(controls::kSuperLuckyGenerateButton)->isEnabled());
         QCoreApplication::processEvents();
         QCOMPARE(list->rowCount(), 0);

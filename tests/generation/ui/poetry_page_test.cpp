@@ -13,6 +13,7 @@
 #include "common/messages.h"
 #include "common/program_paths.h"
 #include "common/ui/control_names.h"
+#include "common/ui/name_list_model.h"
 #include "common/ui/result_list_model.h"
 #include "tests/test_support.h"
 #include "text/gbk.h"
@@ -211,11 +212,15 @@ private slots:
         p.move_to(controls::kPoetList, 1);
         p.move_to(controls::kPoemList, 1);
         p.click(controls::kUsePoemButton);
-        p.model(controls::kPoemNamesList)->append_row({"1", "李明"});
+        NameListModel* names = name_list_model_of(p.find<QTableView>(controls::kPoemNamesList));
+        NameRow listed;
+        listed.surname = gbk("李");
+        listed.given = gbk("明");
+        names->append({&listed, 1});
         QSignalSpy requested(&p.page, &PoetrySelectionPage::generate_requested);
         p.click(controls::kPoetryGenerateButton);
         QCOMPARE(requested.count(), 1);
-        QCOMPARE(p.model(controls::kPoemNamesList)->rowCount(), 0);
+        QCOMPARE(names->rowCount(), 0);
         const std::vector<std::string> ticked = p.page.ticked_characters();
         QCOMPARE(ticked.size(), size_t{2});
         QCOMPARE(gbk_to_utf8(ticked[0] + ticked[1]), std::string("床疑"));
