@@ -105,15 +105,16 @@ TEST(IndependentCalendar, EveryLunarMonthFrom1900To2100StartsAndEndsOnTheSameDay
     EXPECT_GT(checked, 2480);  // 201 lunar years of 12 or 13 months
 }
 
-// The two calendars compute the Sun apart; their terms agree within two minutes, the most
-// near 2100 where Delta T (the slowing of the Earth's turn) is only extrapolated.
-TEST(IndependentCalendar, SolarTermsAgreeWithinTwoMinutes) {
+// The two calendars compute the Sun apart; their terms agree within a minute (15 seconds on
+// average, 33 at most over the eight years of the fixture), 2100 included, where Delta T
+// (the slowing of the Earth's turn) is only extrapolated.
+TEST(IndependentCalendar, SolarTermsAgreeWithinAMinute) {
     int checked = 0;
     for (const auto& row : fixture_rows()) {
         if (row.size() != 4 || row[0] != "T") continue;
         const auto ours = solar_term_moment(std::stoi(row[1]), term_index(row[2]));
         ASSERT_TRUE(ours) << row[1] << row[2];
-        EXPECT_LE(std::llabs(elapsed_seconds(*ours, moment_from(row[3]))), 120)
+        EXPECT_LE(std::llabs(elapsed_seconds(*ours, moment_from(row[3]))), 60)
             << row[1] << row[2];
         ++checked;
     }
