@@ -8,8 +8,8 @@
 
 namespace langyue::astronomical_tables {
 
-inline constexpr int kFirstTermYear = 1900;
-inline constexpr int kLastTermYear = 2050;
+inline constexpr int kFirstTermYear = 1899;
+inline constexpr int kLastTermYear = 2101;
 inline constexpr int kTermYearCount = kLastTermYear - kFirstTermYear + 1;
 
 // kSolarTermSeconds[year - kFirstTermYear][i]: seconds from 1 January 00:00 China Standard
@@ -17,8 +17,8 @@ inline constexpr int kTermYearCount = kLastTermYear - kFirstTermYear + 1;
 // 22 大雪, 23 冬至. Even indices are the sectional terms (节), odd ones the major terms (中气).
 extern const std::int32_t kSolarTermSeconds[kTermYearCount][24];
 
-// The moments of new moon from November 1900 to February 2050, ascending, in seconds from
-// 1900-01-01 00:00 China Standard Time.
+// The moments of new moon from November 1899 to February 2102, ascending, in seconds from
+// 1900-01-01 00:00 China Standard Time (negative before it).
 extern const std::int64_t kNewMoonSeconds[];
 extern const std::size_t kNewMoonCount;
 

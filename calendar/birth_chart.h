@@ -6,7 +6,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "calendar/birth_moment.h"
 #include "calendar/chart_balance.h"
 #include "calendar/chinese_calendar.h"
 
@@ -22,7 +24,7 @@ struct BirthChart {
     // The date-time made of them, when that date exists.
     std::optional<DateTime> moment;
     // Year, month, day and hour pillar; empty until the first successful query, and kept when
-    // a query has no pillars (a date that does not exist, a year before 1901).
+    // a query has no pillars (a date that does not exist, a year before 1900).
     std::array<std::string, 4> pillars;
     // The element pair ("木,水,") and nayin ("海中金") of each pillar, kept between queries.
     std::array<std::string, 4> pillar_elements;
@@ -41,6 +43,9 @@ struct ChartTexts {
     // text (GBK, lines ending in CR LF, opening with a blank line; empty without pillars).
     std::optional<ChartBalance> balance;
     std::string balance_text;
+    // The births close to an edge of a pillar (GBK, one sentence each), also in the chart text
+    // after the pillars; only charts to the minute have them.
+    std::vector<std::string> edge_notes;
 };
 
 // Charts the date given by four decimal combo texts, updating `chart`:
@@ -58,6 +63,17 @@ struct ChartTexts {
 // those of three pillars). The default options give the chart text described above.
 ChartTexts compute_birth_chart(BirthChart& chart, std::string_view year, std::string_view month,
                                std::string_view day, std::string_view hour,
+                               const ChartOptions& options = {});
+
+// Charts a birth known to the minute, perhaps at a longitude, as above with these changes:
+//   公历日期：2024年2月4日16时40分
+// and with a longitude a second paragraph before the lunar date:
+//   真太阳时：2024年2月12日5时26分（乌鲁木齐，东经87.62°；经度差-129.5分钟，均时差-14.2分钟）
+// The year and month pillars change at the moment of the sectional term, the day and hour on
+// the chart's clock (true solar time when a longitude is given; the lunar date follows it
+// too). A birth within half an hour of an edge gets a paragraph after the pillars naming the
+// edge and the other reading (read_birth_moment). Hour-unknown charts ignore the minute.
+ChartTexts compute_birth_chart(BirthChart& chart, const BirthMoment& birth,
                                const ChartOptions& options = {});
 
 }  // namespace langyue

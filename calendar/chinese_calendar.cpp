@@ -75,9 +75,9 @@ int days_in_month(int year, int month) {
     return month == 2 && leap_year ? 29 : kDays[month - 1];
 }
 
-// The supported range, as day numbers: 1901-02-19 to 2048-12-31.
-constexpr std::int64_t kFirstSupportedDay = day_number(1901, 2, 19);
-constexpr std::int64_t kLastSupportedDay = day_number(2048, 12, 31);
+// The supported range, as day numbers: 1900-01-01 to 2100-12-31.
+constexpr std::int64_t kFirstSupportedDay = day_number(kFirstCalendarYear, 1, 1);
+constexpr std::int64_t kLastSupportedDay = day_number(kLastCalendarYear, 12, 31);
 
 struct CycleTexts {
     std::array<std::string, 10> stems;
@@ -118,7 +118,7 @@ struct LunarMonth {
     bool leap;
 };
 
-// The lunar months from the 11th month of 1900 to the 10th month of 2049, followed by an
+// The lunar months from the 11th month of 1899 to the 10th month of 2101, followed by an
 // entry that only marks where the last of them ends.
 std::vector<LunarMonth> build_lunar_months() {
     std::vector<std::int64_t> moon_days;
@@ -145,7 +145,7 @@ std::vector<LunarMonth> build_lunar_months() {
     std::size_t end = 0;
     // Each pass numbers the months from the one holding a winter solstice (the 11th) up to
     // the one holding the next.
-    for (int year = 1900; year < 2049; ++year) {
+    for (int year = tables::kFirstTermYear; year < tables::kLastTermYear; ++year) {
         const std::size_t first = month_holding(calendar_day_of(term_seconds(year, 23)));
         end = month_holding(calendar_day_of(term_seconds(year + 1, 23)));
         const bool has_leap_month = end - first == 13;
@@ -225,6 +225,14 @@ bool is_valid(const DateTime& m) {
            m.minute >= 0 && m.minute <= 59 && m.second >= 0 && m.second <= 59;
 }
 
+DateTime moment_after(const DateTime& moment, std::int64_t seconds) {
+    return moment_of(seconds_of(moment) + seconds);
+}
+
+std::int64_t elapsed_seconds(const DateTime& from, const DateTime& to) {
+    return seconds_of(to) - seconds_of(from);
+}
+
 std::optional<DateTime> moment_from_texts(std::string_view year, std::string_view month,
                                           std::string_view day, std::string_view hour) {
     const auto y = parse_decimal(year);
@@ -238,7 +246,7 @@ std::optional<DateTime> moment_from_texts(std::string_view year, std::string_vie
 }
 
 std::optional<FourPillars> four_pillars(const DateTime& moment) {
-    if (!is_valid(moment) || moment.year < 1901) return std::nullopt;
+    if (!is_valid(moment) || moment.year < kFirstCalendarYear) return std::nullopt;
     const std::int64_t today = day_number(moment.year, moment.month, moment.day);
     if (today < kFirstSupportedDay || today > kLastSupportedDay) return FourPillars{};
 
@@ -333,7 +341,7 @@ std::optional<DateTime> solar_term_moment(int year, int index) {
 }
 
 std::optional<DateTime> lunar_new_year(int year) {
-    if (year < 1901 || year > 2049) return std::nullopt;
+    if (year < kFirstCalendarYear || year > kLastCalendarYear) return std::nullopt;
     for (const LunarMonth& month : lunar_months()) {
         const DateTime first = moment_of(month.first_day * kSecondsPerDay);
         if (first.year == year && month.number == 1 && !month.leap) return first;

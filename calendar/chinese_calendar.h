@@ -2,7 +2,7 @@
 // civil date-time in China Standard Time (UTC+8) it gives the four pillars (年柱 月柱 日柱
 // 时柱), the names of the sexagenary cycle and the lunar date. Texts are GBK.
 //
-// Supported range: 1901-02-19 00:00 to 2048-12-31 23:59:59. The solar terms and new moons
+// Supported range: 1900-01-01 00:00 to 2100-12-31 23:59:59. The solar terms and new moons
 // come from astronomical_tables.h; the lunar months follow the rules of the 1645 reform as
 // used today: the month holding the winter solstice is the 11th, and in a year of 13 months
 // between two 11th months the first month without a major term is the leap month.
@@ -14,6 +14,10 @@
 #include <string_view>
 
 namespace langyue {
+
+// The years the calendar covers, whole.
+inline constexpr int kFirstCalendarYear = 1900;
+inline constexpr int kLastCalendarYear = 2100;
 
 // A civil date-time in China Standard Time. Not checked on construction: see is_valid.
 struct DateTime {
@@ -31,6 +35,13 @@ struct DateTime {
 // 0:00:00 to 23:59:59.
 bool is_valid(const DateTime& moment);
 
+// The date-time `seconds` later (earlier when negative); the clock arithmetic of the
+// calendar, with no check of the range.
+DateTime moment_after(const DateTime& moment, std::int64_t seconds);
+
+// Seconds from `from` to `to` (negative when `to` comes first).
+std::int64_t elapsed_seconds(const DateTime& from, const DateTime& to);
+
 // Reads the four decimal texts of the date combo boxes (year, month, day, hour) into a
 // date-time with minutes and seconds zero. Nothing when a text is not a plain decimal number
 // or the date does not exist.
@@ -47,9 +58,8 @@ struct FourPillars {
     bool operator==(const FourPillars&) const = default;
 };
 
-// The pillars of a date-time. Nothing for a date-time that is not valid or lies before 1901;
-// four empty texts for the rest of the unsupported range (1901-01-01 to 1901-02-18, and
-// after 2048).
+// The pillars of a date-time. Nothing for a date-time that is not valid or lies before 1900;
+// four empty texts after 2100.
 //   year: 1901 is 辛丑, one place a year, changing at the moment of 立春;
 //   month: the branch of the last sectional term begun (小寒 丑 … 大雪 子), the stems running
 //          on without a break (the 寅 month of a 甲 or 己 year is 丙寅);
@@ -85,10 +95,10 @@ std::optional<LunarDate> lunar_date(const DateTime& moment);
 std::string lunar_date_text(const DateTime& moment, std::string_view pattern);
 
 // The moment of solar term `index` of a Gregorian year (0 小寒, 1 大寒, 2 立春 … 23 冬至),
-// to the second; years 1900 to 2050.
+// to the second; years 1899 to 2101.
 std::optional<DateTime> solar_term_moment(int year, int index);
 
-// The first day of the lunar year (正月初一) that begins in a Gregorian year, 1901 to 2049.
+// The first day of the lunar year (正月初一) that begins in a Gregorian year, 1900 to 2100.
 std::optional<DateTime> lunar_new_year(int year);
 
 }  // namespace langyue

@@ -1,7 +1,8 @@
 # Writes a C++ source that holds the bytes of the program's built-in resource files (pools,
-# name lists, page templates), so the Qt-free core reads them without any file beside the
-# program. Run as: cmake -DOUTPUT=file.cpp -DROOT=resources -P embed_resources.cmake
+# name lists, page templates, the birthplaces' longitudes), so the Qt-free core reads them
+# without any file beside the program. Run as: cmake -DOUTPUT=file.cpp -DROOT=resources -P embed_resources.cmake
 file(GLOB_RECURSE files RELATIVE ${ROOT} ${ROOT}/pools/* ${ROOT}/templates/*)
+list(APPEND files data/city_longitudes.tsv)
 list(SORT files)
 set(body "// Generated from resources/ by embed_resources.cmake; do not edit.\n")
 string(APPEND body "#include \"common/embedded_resources.h\"\n\n#include <map>\n#include <string>\n\n")

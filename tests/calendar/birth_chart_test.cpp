@@ -40,7 +40,7 @@ TEST(BirthChart, ChartsTheSpringFestivalOf2013) {
 // the last real date stays as it was and is not shown under the new date.
 TEST(BirthChart, DateThatDoesNotExistIsSaid) {
     const char* const said =
-        "没有这一天，或者这一天不在本软件的历法范围（1901年2月19日至2048年12月31日）内，"
+        "没有这一天，或者这一天不在本软件的历法范围（1900年1月1日至2100年12月31日）内，"
         "请重新选择日期。\r\n\r\n";
     BirthChart chart;
     ChartTexts texts = compute_birth_chart(chart, "2013", "2", "30", "5");
@@ -51,7 +51,8 @@ TEST(BirthChart, DateThatDoesNotExistIsSaid) {
     compute_birth_chart(chart, "2013", "2", "10", "12");
     for (const auto& date : {std::array<const char*, 4>{"2013", "2", "30", "5"},
                              std::array<const char*, 4>{"2013", "13", "1", "0"},
-                             std::array<const char*, 4>{"1900", "1", "1", "0"},
+                             std::array<const char*, 4>{"1899", "12", "31", "0"},
+                             std::array<const char*, 4>{"2101", "1", "1", "0"},
                              std::array<const char*, 4>{"2013", "4", "31", "0"}}) {
         texts = compute_birth_chart(chart, date[0], date[1], date[2], date[3]);
         EXPECT_NE(utf8(texts.chart).find(said), std::string::npos) << date[1] << "-" << date[2];

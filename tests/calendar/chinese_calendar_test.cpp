@@ -36,7 +36,9 @@ TEST(FourPillars, MatchesTheCalendarRules) {
         // The day before 立春 and the day after it.
         {{2013, 2, 3, 12}, "壬辰 癸丑 庚子 壬午"},
         {{2013, 2, 5, 12}, "癸巳 甲寅 壬寅 丙午"},
-        // The first supported day and the last.
+        // The first and last days of the range, and of the range the calendar once had.
+        {{1900, 1, 1, 0}, "己亥 丙子 甲戌 甲子"},
+        {{2100, 12, 31, 23}, "庚申 戊子 戊申 壬子"},
         {{1901, 2, 19, 0}, "辛丑 庚寅 戊辰 壬子"},
         {{2048, 12, 31, 23}, "戊辰 甲子 丙子 戊子"},
     };
@@ -48,15 +50,14 @@ TEST(FourPillars, MatchesTheCalendarRules) {
 }
 
 TEST(FourPillars, FailsOutsideTheSupportedRange) {
-    // A date that does not exist, and any date before 1901: nothing.
+    // A date that does not exist, and any date before 1900: nothing.
     EXPECT_FALSE(four_pillars({2013, 2, 30, 5}));
     EXPECT_FALSE(four_pillars({2013, 4, 31, 0}));
     EXPECT_FALSE(four_pillars({2013, 2, 10, 24}));
-    EXPECT_FALSE(four_pillars({1900, 12, 31, 12}));
-    // The rest of the unsupported range: four empty texts.
-    EXPECT_EQ(four_pillars({1901, 1, 1, 0}), FourPillars{});
-    EXPECT_EQ(four_pillars({1901, 2, 18, 23}), FourPillars{});
-    EXPECT_EQ(four_pillars({2049, 1, 1, 0}), FourPillars{});
+    EXPECT_FALSE(four_pillars({1899, 12, 31, 23}));
+    // After 2100: four empty texts.
+    EXPECT_EQ(four_pillars({2101, 1, 1, 0}), FourPillars{});
+    EXPECT_EQ(four_pillars({2200, 6, 1, 12}), FourPillars{});
 }
 
 TEST(CycleName, NamesTheSixtyPairs) {
@@ -125,10 +126,10 @@ TEST(LunarDateText, CopiesThePatternAroundTheCodes) {
     EXPECT_EQ(gbk_to_utf8(lunar_date_text({2013, 2, 10, 12}, gbk("农历%%Y%X%"))), "农历%癸巳%X%");
     // No lunar date outside the range or for a date that does not exist.
     EXPECT_EQ(lunar_date_text({2013, 2, 30, 0}, "%Y"), "");
-    EXPECT_EQ(lunar_date_text({1901, 2, 18, 0}, "%Y"), "");
-    EXPECT_EQ(lunar_date_text({2049, 1, 1, 0}, "%Y"), "");
-    EXPECT_TRUE(lunar_date({1901, 2, 19, 0}));
-    EXPECT_TRUE(lunar_date({2048, 12, 31, 23}));
+    EXPECT_EQ(lunar_date_text({1899, 12, 31, 23}, "%Y"), "");
+    EXPECT_EQ(lunar_date_text({2101, 1, 1, 0}, "%Y"), "");
+    EXPECT_TRUE(lunar_date({1900, 1, 1, 0}));
+    EXPECT_TRUE(lunar_date({2100, 12, 31, 23}));
 }
 
 }  // namespace

@@ -70,7 +70,7 @@ TEST(SolarTerms, AgreeWithPublishedMomentsWithinOneMinute) {
 }
 
 TEST(SolarTerms, FollowEachOtherEvery14To16DaysOverTheRange) {
-    for (int year = 1901; year <= 2048; ++year) {
+    for (int year = kFirstCalendarYear; year <= kLastCalendarYear; ++year) {
         for (int index = 0; index < 24; ++index) {
             const DateTime term = *solar_term_moment(year, index);
             const DateTime next =
@@ -144,15 +144,19 @@ TEST(LunarMonths, StartEveryYearOnTheSpringFestival) {
 }
 
 TEST(LunarMonths, HaveTwentyNineOrThirtyDaysAndTwelveOrThirteenAYear) {
-    // Walk every day of the range: each month starts on 初一 and ends on 廿九 or 三十.
+    // Walk every day of the range from its first 正月初一 (1900-01-31): each month starts on
+    // 初一 and ends on 廿九 or 三十.
     int months_this_year = 0;
     int previous_day = 0;
     int leap_years = 0;
-    for (int year = 1901; year <= 2048; ++year) {
+    bool begun = false;
+    for (int year = kFirstCalendarYear; year <= kLastCalendarYear; ++year) {
         for (int month = 1; month <= 12; ++month) {
             for (int day = 1; day <= 31; ++day) {
                 const auto lunar = lunar_date({year, month, day});
                 if (!lunar) continue;
+                begun = begun || (lunar->month == 1 && !lunar->leap && lunar->day == 1);
+                if (!begun) continue;
                 if (lunar->day == 1) {
                     if (previous_day != 0) {
                         EXPECT_TRUE(previous_day == 29 || previous_day == 30)
@@ -173,9 +177,9 @@ TEST(LunarMonths, HaveTwentyNineOrThirtyDaysAndTwelveOrThirteenAYear) {
             }
         }
     }
-    // 7 leap months in 19 years: 54 or 55 in 147 whole lunar years.
-    EXPECT_GE(leap_years, 53);
-    EXPECT_LE(leap_years, 56);
+    // 7 leap months in 19 years: 73 or 74 in the 200 whole lunar years from 1900 to 2099.
+    EXPECT_GE(leap_years, 72);
+    EXPECT_LE(leap_years, 75);
 }
 
 }  // namespace

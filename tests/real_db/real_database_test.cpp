@@ -171,8 +171,11 @@ TEST_F(RealDatabaseTest, KangxiStrokeCounts) {
         {"栗", 10},
         {"涂", 11},
         {"累", 11},
-        // stroke_overrides.tsv: the index gives 路 12 strokes.
-        {"璐", 18},
+        // Where the Kangxi dictionary places it (玉部十二画, Unihan 96.12), though 玉 5 and
+        // 路 13 would add to 18.
+        {"璐", 17},
+        // Through 灧 (85.24), the traditional form Unihan pairs it with, not OpenCC's 灩 (32).
+        {"滟", 28},
         // Radicals written whole count as the Kangxi table counts the radical.
         {"鼎", 13}, {"龟", 16}, {"龜", 16}, {"骨", 10}, {"鬼", 10}, {"瓦", 5}, {"黾", 13}, {"龠", 17},
         {"黄", 12}, {"鼓", 13}, {"鼠", 13}, {"鼻", 14}, {"齐", 14}, {"齿", 15}, {"龙", 16},
@@ -205,6 +208,12 @@ TEST_F(RealDatabaseTest, FullReadingsAndWrittenRadicals) {
         EXPECT_EQ(row[cnword::kPinyin2], c.reading) << c.character;
         EXPECT_EQ(row[cnword::kRadical], c.radical) << c.character;
     }
+}
+
+TEST_F(RealDatabaseTest, YanTakesTheTraditionalFormUnihanPairsItWith) {
+    const Row row = character("滟");
+    ASSERT_FALSE(row.empty());
+    EXPECT_EQ(row[cnword::kTraditional], "灧");
 }
 
 TEST_F(RealDatabaseTest, SurnameYuKeepsItsTraditionalForm) {

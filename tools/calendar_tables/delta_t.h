@@ -5,7 +5,7 @@
 namespace calendar_tables {
 
 // decimal_year: for example 2013.1 for early February 2013. Result in seconds; valid for
-// 1900 to 2150.
+// 1860 to 2150.
 double delta_t_seconds(double decimal_year);
 
 }  // namespace calendar_tables

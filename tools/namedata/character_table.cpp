@@ -300,7 +300,7 @@ bool build_character_rows(const CharacterSources& sources,
                   : 0;
         if (kangxi == 0) kangxi = traditional_facts->total_strokes;
         if (kangxi == 0) kangxi = facts.total_strokes;
-        // The few traditional forms whose Unihan index is off by a stroke (璐 96.12).
+        // Traditional forms whose Unihan index is off by a stroke (stroke_overrides.tsv).
         if (const auto found = stroke_overrides.find(traditional);
             found != stroke_overrides.end() && std::atoi(found->second.c_str()) > 0) {
             kangxi = std::atoi(found->second.c_str());

@@ -12,6 +12,7 @@
 
 #include "tools/namedata/poem_tables.h"
 #include "tools/namedata/poem_text.h"
+#include "tools/namedata/poet_names.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -217,7 +218,38 @@ struct PoemFolder {
     const char* rank_prefix;
     const char* anthology;
     const char* school_texts;  // below dist, or empty
+    bool mend_cut_names = false;  // poets' names cut to the surname (宋词: poet_names.h)
 };
+
+// Cut names of 宋词 that no neighbouring poem explains, named from the author table's account
+// of the poet (author.song.json), by the poet named in full before them.
+const ReviewedPoetNames& reviewed_song_ci_poets() {
+    static const ReviewedPoetNames names = {
+        // 字杲卿，韩城人，大中祥符八年进士；离亭燕（一带江山如画）.
+        {{"滕宗谅", "张"}, "张昪"},
+        // 曾任苏州司理，存词二首.
+        {{"苏舜钦", "解"}, "解昉"},
+        // 字质夫，浦城人；水龙吟（柳花）, which 苏轼 answered.
+        {{"寿涯禅师", "章"}, "章楶"},
+        // 字伯高，号桥斋，金华人；词存三首.
+        {{"刘翰", "杜"}, "杜旟"},
+    };
+    return names;
+}
+
+// Every poem's author in the folder's order, the cut names mended; empty when the folder's
+// names need no mending.
+bool mended_authors(const std::vector<fs::path>& paths, const PoemFolder& kind,
+                    std::vector<std::string>& authors, std::string& error) {
+    if (!kind.mend_cut_names) return true;
+    for (const auto& path : paths) {
+        json file;
+        if (!read_json(path, file, error)) return false;
+        for (const auto& poem : file) authors.push_back(text_of(poem, "author"));
+    }
+    authors = full_poet_names(authors, reviewed_song_ci_poets());
+    return true;
+}
 
 // The lines of the poems of a school anthology (mengxue/tangshisanbaishou.json) by
 // "<author>	<title>": the wording generations learnt (床前明月光), where the complete Tang
@@ -249,11 +281,17 @@ bool read_poems(const fs::path& dist, const PoemFolder& kind, Collector& collect
     }
     const auto anthology = anthology_keys(dist / kind.folder / kind.anthology, kind.title_key);
     const auto school = school_texts(*kind.school_texts ? dist / kind.school_texts : fs::path());
+    std::vector<std::string> mended;
+    if (!mended_authors(paths, kind, mended, error)) return false;
+    std::size_t index = 0;
     for (const auto& path : paths) {
         json file;
         if (!read_json(path, file, error)) return false;
         for (const auto& poem : file) {
+            // The rank and anthology files know the poet as the corpus writes him.
             const std::string author = text_of(poem, "author");
+            const std::string poet = mended.empty() ? author : mended[index];
+            ++index;
             const std::string title = text_of(poem, kind.title_key);
             // 存目 entries list a lost poem's title and first line, not a poem.
             if (title.starts_with("存目")) continue;
@@ -271,7 +309,7 @@ bool read_poems(const fs::path& dist, const PoemFolder& kind, Collector& collect
                 lines = learnt->second;
                 in_anthology = true;
             }
-            collect.add(kind.collection, author, title, author + "《" + title + "》", lines,
+            collect.add(kind.collection, poet, title, poet + "《" + title + "》", lines,
                         known != fame.end() ? known->second : 0, in_anthology);
         }
     }
@@ -322,7 +360,7 @@ bool read_classic_collections(const std::string& dist_dir, const ChineseConvert&
                           "poet.tang.rank.", "唐诗三百首.json",
                           "mengxue/tangshisanbaishou.json"};
     const PoemFolder ci{"宋词", "songci", "ci.song.", "rhythmic", "ci",
-                        "ci.song.rank.", "宋词三百首.json", ""};
+                        "ci.song.rank.", "宋词三百首.json", "", true};
     const PoemFolder song{"宋诗", "quantangshi", "poet.song.", "title", "poet",
                           "poet.song.rank.", "", ""};
     return read_shijing(dist, collect, error) && read_chuci(dist, collect, error) &&
