@@ -1,15 +1,14 @@
 #include "analysis/character_facts.h"
 
-#include "db/name_database.h"
-#include "db/table_definitions.h"
-#include "text/gbk.h"
-
 namespace langyue {
 namespace {
 
-QueryCursor query_character(const std::string& character) {
-    static const std::string statement = gbk("select * from LM_CNWord where 汉字=?");
-    return name_database().query_with(statement, character);
+// The character table of the calling thread, kept between lookups: scoring a list of names
+// looks up thousands of characters, and preparing the lookup for each cost more than the
+// lookup itself. The table prepares again after the database is reopened.
+const CharacterTable& thread_character_table() {
+    thread_local const CharacterTable table;
+    return table;
 }
 
 }  // namespace
@@ -17,34 +16,27 @@ QueryCursor query_character(const std::string& character) {
 CharacterFacts look_up_character(const std::string& character) {
     CharacterFacts facts;
     facts.character = character;
-    QueryCursor row = query_character(character);
-    const std::string element = row.column_text(cnword::kElement);
-    const int simplified = row.column_int(cnword::kSimplifiedStrokes);
-    if (element.empty() || simplified == 0) return facts;
-    facts.traditional_form = row.column_text(cnword::kTraditional);
-    facts.simplified_strokes = simplified;
-    facts.traditional_strokes = row.column_int(cnword::kTraditionalStrokes);
-    facts.pinyin = row.column_text(cnword::kPinyin2);
-    facts.element = element;
+    const std::optional<CharacterRow> row = thread_character_table().find(character);
+    if (!row || row->element.empty() || row->simplified_strokes == 0) return facts;
+    facts.traditional_form = row->traditional;
+    facts.simplified_strokes = row->simplified_strokes;
+    facts.traditional_strokes = row->traditional_strokes;
+    facts.pinyin = row->pinyin;
+    facts.element = row->element;
     return facts;
 }
 
 void CharacterCache::add_characters(const std::vector<std::string>& characters) {
-    // One statement for all characters: a run fills hundreds of entries one by one, and
-    // preparing the statement anew for each would cost more than the lookups themselves. A
-    // bound value finds the same first row as the quoted one.
-    if (lookup_.is_none()) {
-        lookup_ = name_database().prepare(gbk("select * from LM_CNWord where 汉字=?"));
-    }
-    QueryCursor& row = lookup_;
+    // One table for all characters: a run fills hundreds of entries one by one, and the
+    // table prepares its lookup once for them all.
     for (const std::string& character : characters) {
         CharacterCacheEntry entry;
         entry.character = character;
-        row.run_with(character);
-        entry.simplified_strokes = row.column_int(cnword::kSimplifiedStrokes);
-        entry.traditional_strokes = row.column_int(cnword::kTraditionalStrokes);
-        entry.element = row.column_text(cnword::kElement);
-        entry.element_index = element_from_text(entry.element);
+        if (const std::optional<CharacterRow> row = characters_.find(character)) {
+            entry.simplified_strokes = row->simplified_strokes;
+            entry.traditional_strokes = row->traditional_strokes;
+            entry.element = row->element;
+        }
         add_entry(entry);
     }
 }

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "analysis/element.h"
-#include "db/name_database.h"
+#include "db/character_table.h"
 
 namespace langyue {
 
@@ -20,9 +20,9 @@ struct CharacterFacts {
     std::string element;           // 五行属性
 };
 
-// Looks a character up in LM_CNWord. The row is usable only when its element is not empty and
-// its simplified count is not 0; otherwise the facts keep counts 0 and empty texts (the
-// character itself is kept either way).
+// Looks a character up in the character table. The row is usable only when its element is not
+// empty and its simplified count is not 0; otherwise (or without a row) the facts keep counts 0
+// and empty texts (the character itself is kept either way).
 CharacterFacts look_up_character(const std::string& character);
 
 // The characters a generation run may rate, each read once before any rating. Entries keep
@@ -50,8 +50,8 @@ public:
 
 private:
     std::vector<CharacterCacheEntry> entries_;
-    // The character query, prepared once for all the characters a run adds.
-    QueryCursor lookup_;
+    // The character table, whose lookup is prepared once for all the characters a run adds.
+    CharacterTable characters_;
     std::unordered_map<std::string, size_t> first_index_;
 };
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "db/name_database.h"
+#include "db/surname_table.h"
 #include "text/gbk.h"
 #include "text/split_characters.h"
 
@@ -105,10 +105,7 @@ std::string without_name_blanks(std::string_view text_gbk) {
 }
 
 bool is_known_surname(const std::string& surname_gbk) {
-    NameDatabase& database = name_database();
-    if (!database.is_open()) return false;
-    QueryCursor row = database.prepare(gbk("select 1 from LM_百家姓 where 姓 = ?"));
-    return row.run_with(surname_gbk) && !row.column_text(0).empty();
+    return SurnameTable().find(surname_gbk).has_value();
 }
 
 }  // namespace langyue

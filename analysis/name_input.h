@@ -35,7 +35,7 @@ NameInputCheck check_name_input_gbk(std::string_view typed_gbk, NamePart part);
 // they stand: no name part holds one.
 std::string without_name_blanks(std::string_view text_gbk);
 
-// Whether the surname (GBK) is a row of the surname table LM_百家姓. False when the database
+// Whether the surname (GBK) is a row of the surname table (百家姓). False when the database
 // is not open, so the note then errs on the side of saying too much.
 bool is_known_surname(const std::string& surname_gbk);
 

@@ -79,7 +79,7 @@ constexpr int kAttestedReversed = 4;
 // Broad fields (water, light, jade …) tell little: 雨 and 洪 share one. A small help only.
 constexpr int kSharedField = 2;
 constexpr int kUnrelated = -6;
-// LM_字对 counts a phrase-list word as 3 and poem pairs from 4 on (see tools/namedata).
+// The pair table counts a phrase-list word as 3 and poem pairs from 4 on (see tools/namedata).
 constexpr int kPhraseWordCount = 3;
 constexpr int kPoemCount = 4;
 

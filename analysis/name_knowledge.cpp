@@ -5,7 +5,10 @@
 #include <string_view>
 
 #include "analysis/surname_reading.h"
-#include "db/table_definitions.h"
+#include "db/avoid_word_table.h"
+#include "db/character_pair_table.h"
+#include "db/character_table.h"
+#include "db/name_character_table.h"
 #include "text/gbk.h"
 
 namespace langyue {
@@ -58,10 +61,6 @@ GenderLean gender_of(const std::string& text) {
     return GenderLean::kNeutral;
 }
 
-std::string column(const QueryCursor& cursor, int position) {
-    return gbk_to_utf8(cursor.column_text(position));
-}
-
 }  // namespace
 
 std::vector<std::string> utf8_characters(const std::string& text) {
@@ -106,38 +105,34 @@ void NameKnowledge::load(NameDatabase& db) {
     words_.clear();
     by_sound_.clear();
 
-    for (QueryCursor rows = db.query(gbk(
-             "select n.汉字, n.宜忌, n.性别, n.名用读音, n.说明, c.部首, c.基本解释 "
-             "from LM_名字用字 n left join LM_CNWord c on c.汉字 = n.汉字"));
-         !rows.is_none() && column(rows, 0).size() > 0; rows.next_row()) {
-        const std::string character = column(rows, 0);
-        if (characters_.count(character)) continue;  // the first row of a character counts
+    for (const NameCharacterRow& row : NameCharacterTable(db).all()) {
+        const std::string character = gbk_to_utf8(row.character);
+        if (character.empty() || characters_.count(character)) continue;  // the first row counts
         NameCharacter& facts = characters_[character];
-        facts.fitness = fitness_of(column(rows, 1));
-        facts.gender = gender_of(column(rows, 2));
-        facts.syllable = parse_syllable(column(rows, 3));
-        facts.note = column(rows, 4);
-        facts.fields = meaning_fields(column(rows, 5), column(rows, 6));
+        facts.fitness = fitness_of(gbk_to_utf8(row.fitness));
+        facts.gender = gender_of(gbk_to_utf8(row.gender));
+        facts.syllable = parse_syllable(gbk_to_utf8(row.reading));
+        facts.note = gbk_to_utf8(row.note);
+        facts.fields = meaning_fields(gbk_to_utf8(row.radical), gbk_to_utf8(row.basic_meaning));
     }
 
-    for (QueryCursor rows = db.query(gbk("select 字对, 次数 from LM_字对"));
-         !rows.is_none() && !rows.column_text(0).empty(); rows.next_row()) {
-        const std::vector<std::string> pair = utf8_characters(column(rows, 0));
+    for (const CharacterPairRow& row : CharacterPairTable(db).all()) {
+        const std::vector<std::string> pair = utf8_characters(gbk_to_utf8(row.pair));
         if (pair.size() != 2) continue;
         int index[2];
         for (int k = 0; k < 2; ++k) {
             index[k] = pair_index_.emplace(character_code(pair[k]), static_cast<int>(pair_index_.size()))
                            .first->second;
         }
-        indexed_pairs_.push_back({index[0], index[1], rows.column_int(1)});
+        indexed_pairs_.push_back({index[0], index[1], row.count});
     }
 
-    for (QueryCursor rows = db.query(gbk("select 词语, 读音, 类别 from LM_忌讳词语"));
-         !rows.is_none() && !rows.column_text(0).empty(); rows.next_row()) {
+    for (const AvoidWordRow& row : AvoidWordTable(db).all()) {
         AvoidWord word;
-        word.word = column(rows, 0);
+        word.word = gbk_to_utf8(row.word);
+        if (word.word.empty()) continue;
         word.characters = utf8_characters(word.word);
-        const std::string reading = column(rows, 1);
+        const std::string reading = gbk_to_utf8(row.reading);
         size_t start = 0;
         while (start < reading.size()) {
             size_t end = reading.find(' ', start);
@@ -145,7 +140,7 @@ void NameKnowledge::load(NameDatabase& db) {
             if (end > start) word.sounds.push_back(parse_syllable(reading.substr(start, end - start)).toneless);
             start = end + 1;
         }
-        word.category = column(rows, 2);
+        word.category = gbk_to_utf8(row.category);
         // A reading that does not match the word syllable for character cannot be heard
         // in a name; such a row is matched by its characters only.
         if (word.sounds.size() != word.characters.size()) word.sounds.clear();
@@ -161,10 +156,12 @@ NameCharacter NameKnowledge::character(const std::string& utf8) const {
     if (const auto found = characters_.find(utf8); found != characters_.end()) return found->second;
     NameCharacter facts;
     if (db_ != nullptr) {
-        const QueryCursor row = db_->query_with(
-            gbk("select 拼音2, 部首, 基本解释 from LM_CNWord where 汉字 = ?"), utf8_to_gbk(utf8));
-        facts.syllable = parse_syllable(column(row, 0));
-        facts.fields = meaning_fields(column(row, 1), column(row, 2));
+        // A table of its own each time: the knowledge is shared by every thread.
+        if (const auto row = CharacterTable(*db_).find(utf8_to_gbk(utf8))) {
+            facts.syllable = parse_syllable(gbk_to_utf8(row->pinyin));
+            facts.fields =
+                meaning_fields(gbk_to_utf8(row->radical), gbk_to_utf8(row->basic_meaning));
+        }
     }
     return facts;
 }

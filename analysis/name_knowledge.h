@@ -1,6 +1,6 @@
 // What the name judgement knows, read once from the database: each name character's fitness,
-// gender lean and reading in names (LM_名字用字), the words a name must not form or sound like
-// (LM_忌讳词语), the character pairs the poems and the phrase list attest (LM_字对), and each
+// gender lean and reading in names (名字用字), the words a name must not form or sound like
+// (忌讳词语), the character pairs the poems and the phrase list attest (字对), and each
 // character's broad meaning fields. Texts are UTF-8 here; the database's GBK is converted once.
 #pragma once
 
@@ -46,8 +46,8 @@ std::vector<std::string> utf8_characters(const std::string& text);
 
 class NameKnowledge {
 public:
-    // Reads the three tables and, for the listed characters, their radical, meaning text and
-    // reading from LM_CNWord. Missing tables leave the knowledge empty (every name passes).
+    // Reads the three tables and, for the listed characters, their radical and meaning text
+    // from the character table. Missing tables leave the knowledge empty (every name passes).
     void load(NameDatabase& db);
 
     // The facts of a character (UTF-8). A character the list lacks gets its reading and fields

@@ -1,7 +1,8 @@
 #include "analysis/readings.h"
 
 #include "analysis/verdict.h"
-#include "db/name_database.h"
+#include "db/number_verdict_table.h"
+#include "db/pattern_verdict_table.h"
 #include "text/gbk.h"
 #include "text/split_characters.h"
 
@@ -15,14 +16,16 @@ std::string replace_all(std::string text, const std::string& from, const std::st
     return text;
 }
 
-QueryCursor query_number(int number) {
-    static const std::string statement = gbk("select * from LM_八一灵动数 where Id=");
-    return name_database().query(statement + std::to_string(number));
+// The verdict tables of the calling thread, kept between lookups: a report reads five numbers
+// and a pattern, a scored list thousands. They prepare again after the database is reopened.
+const NumberVerdictTable& thread_number_table() {
+    thread_local const NumberVerdictTable table;
+    return table;
 }
 
-QueryCursor query_pattern(const std::string& pattern) {
-    static const std::string statement = gbk("select * from LM_三才配置 where 三才=?");
-    return name_database().query_with(statement, pattern);
+const PatternVerdictTable& thread_pattern_table() {
+    thread_local const PatternVerdictTable table;
+    return table;
 }
 
 int pattern_index(Element heaven, Element person, Element earth) {
@@ -35,13 +38,14 @@ int pattern_index(Element heaven, Element person, Element earth) {
 NumberReading read_number(int number) {
     static const std::string labels[] = {gbk("<BR>基业:"), gbk("<BR>家庭:"), gbk("<BR>健康:"),
                                          gbk("<BR>含义:")};
-    QueryCursor row = query_number(number);
+    // A number without a row reads as the labels around empty texts.
+    const NumberVerdictRow row = thread_number_table().find(number).value_or(NumberVerdictRow{});
     NumberReading reading;
-    reading.verdict = row.column_text(1);
-    reading.summary = row.column_text(2) + "(" + row.column_text(4) + ")";
-    reading.explanation = row.column_text(3);
-    for (int i = 0; i < 4; ++i) reading.explanation += labels[i] + row.column_text(5 + i);
-    reading.hint = replace_all(row.column_text(9), "|", "<BR>");
+    reading.verdict = row.verdict;
+    reading.summary = row.summary + "(" + row.summary_note + ")";
+    reading.explanation = row.explanation + labels[0] + row.foundation + labels[1] + row.family +
+                          labels[2] + row.health + labels[3] + row.meaning;
+    reading.hint = replace_all(row.hint, "|", "<BR>");
     return reading;
 }
 
@@ -50,64 +54,70 @@ std::string three_talent_pattern(int heaven, int person, int earth) {
 }
 
 ThreeTalentReading read_three_talent(const std::string& pattern) {
+    // The twelve aspects in the order the report numbers them.
+    struct Aspect {
+        const char* name;
+        std::string PatternVerdictRow::*text;
+    };
+    static const Aspect aspects[] = {
+        {"总论", &PatternVerdictRow::overall},  {"性格", &PatternVerdictRow::temperament},
+        {"意志", &PatternVerdictRow::will},     {"事业", &PatternVerdictRow::career},
+        {"家庭", &PatternVerdictRow::family},   {"婚姻", &PatternVerdictRow::marriage},
+        {"子女", &PatternVerdictRow::children}, {"社交", &PatternVerdictRow::social_life},
+        {"精神", &PatternVerdictRow::spirit},   {"财运", &PatternVerdictRow::wealth},
+        {"健康", &PatternVerdictRow::health},   {"老运", &PatternVerdictRow::old_age}};
     static const std::vector<std::string> labels = [] {
         std::vector<std::string> result;
-        const char* names[] = {"总论", "性格", "意志", "事业", "家庭", "婚姻",
-                               "子女", "社交", "精神", "财运", "健康", "老运"};
-        for (int i = 0; i < 12; ++i) {
-            result.push_back(gbk((i ? "<BR>" : "") + std::to_string(i + 1) + "、" + names[i] + ":"));
+        for (size_t i = 0; i < std::size(aspects); ++i) {
+            result.push_back(
+                gbk((i ? "<BR>" : "") + std::to_string(i + 1) + "、" + aspects[i].name + ":"));
         }
         return result;
     }();
-    QueryCursor row = query_pattern(pattern);
+    // A pattern without a row reads as the labels around empty texts.
+    const PatternVerdictRow row =
+        thread_pattern_table().find(pattern).value_or(PatternVerdictRow{});
     ThreeTalentReading reading;
-    reading.verdict = row.column_text(2);
-    reading.summary = row.column_text(3);
-    for (int i = 0; i < 12; ++i) reading.aspects += labels[i] + row.column_text(5 + i);
-    reading.basic_fortune = row.column_text(17);
-    reading.success_fortune = row.column_text(18);
-    reading.relationships = row.column_text(19);
-    reading.character = row.column_text(20);
+    reading.verdict = row.verdict;
+    reading.summary = row.summary;
+    for (size_t i = 0; i < std::size(aspects); ++i) {
+        reading.aspects += labels[i] + row.*aspects[i].text;
+    }
+    reading.basic_fortune = row.basic_fortune;
+    reading.success_fortune = row.success_fortune;
+    reading.relationships = row.relationships;
+    reading.character = row.character;
     return reading;
 }
 
 void VerdictMemo::load() {
     number_verdicts_.clear();
     number_factors_.clear();
-    QueryCursor numbers = name_database().query(gbk("select * from LM_八一灵动数"));
-    if (!numbers.is_none() && numbers.column_text(0) != "") {
-        do {
-            const int id = numbers.column_int(0);
-            if (id < 0 || id > 100000) continue;
-            if (static_cast<size_t>(id) >= number_verdicts_.size()) {
-                number_verdicts_.resize(static_cast<size_t>(id) + 1);
-                number_factors_.resize(static_cast<size_t>(id) + 1, 0);
-            }
-            // The first row of a number is the one a query by Id would find.
-            if (number_verdicts_[static_cast<size_t>(id)].empty()) {
-                number_verdicts_[static_cast<size_t>(id)] = numbers.column_text(1);
-                number_factors_[static_cast<size_t>(id)] =
-                    verdict_factor_hundredths(number_verdicts_[static_cast<size_t>(id)]);
-            }
-        } while (numbers.next_row());
+    for (const NumberVerdictRow& row : NumberVerdictTable().all()) {
+        const int id = row.number;
+        if (id < 0 || id > 100000) continue;
+        if (static_cast<size_t>(id) >= number_verdicts_.size()) {
+            number_verdicts_.resize(static_cast<size_t>(id) + 1);
+            number_factors_.resize(static_cast<size_t>(id) + 1, 0);
+        }
+        // The first row of a number is the one a lookup by number would find.
+        if (number_verdicts_[static_cast<size_t>(id)].empty()) {
+            number_verdicts_[static_cast<size_t>(id)] = row.verdict;
+            number_factors_[static_cast<size_t>(id)] = verdict_factor_hundredths(row.verdict);
+        }
     }
     pattern_verdicts_.fill({});
     pattern_factors_.fill(0);
     std::array<bool, 125> seen{};
-    QueryCursor patterns = name_database().query(gbk("select * from LM_三才配置"));
-    if (!patterns.is_none() && patterns.column_text(1) != "") {
-        do {
-            const std::string pattern = patterns.column_text(1);
-            if (pattern.size() != 6) continue;
-            const int index = pattern_index(element_from_text(pattern.substr(0, 2)),
-                                            element_from_text(pattern.substr(2, 2)),
-                                            element_from_text(pattern.substr(4, 2)));
-            if (index < 0 || seen[static_cast<size_t>(index)]) continue;
-            seen[static_cast<size_t>(index)] = true;
-            pattern_verdicts_[static_cast<size_t>(index)] = patterns.column_text(2);
-            pattern_factors_[static_cast<size_t>(index)] =
-                verdict_factor_hundredths(pattern_verdicts_[static_cast<size_t>(index)]);
-        } while (patterns.next_row());
+    for (const PatternVerdictRow& row : PatternVerdictTable().all()) {
+        if (row.pattern.size() != 6) continue;
+        const int index = pattern_index(element_from_text(row.pattern.substr(0, 2)),
+                                        element_from_text(row.pattern.substr(2, 2)),
+                                        element_from_text(row.pattern.substr(4, 2)));
+        if (index < 0 || seen[static_cast<size_t>(index)]) continue;
+        seen[static_cast<size_t>(index)] = true;
+        pattern_verdicts_[static_cast<size_t>(index)] = row.verdict;
+        pattern_factors_[static_cast<size_t>(index)] = verdict_factor_hundredths(row.verdict);
     }
 }
 

@@ -8,8 +8,8 @@
 #include "common/embedded_resources.h"
 #include "common/page_folder.h"
 #include "common/program_paths.h"
-#include "db/name_database.h"
-#include "db/table_definitions.h"
+#include "db/character_table.h"
+#include "db/surname_table.h"
 #include "text/gbk.h"
 #include "text/html_escape.h"
 
@@ -214,16 +214,20 @@ std::string fill_name_report(const NameAnalysis& analysis, const std::string& ci
 }
 
 std::string fill_character_page(const std::string& character) {
-    QueryCursor row =
-        name_database().query_with(gbk("select * from LM_CNWord where 汉字=?"), character);
+    // A character without a row gets the page with every field empty, its counts too.
+    const std::optional<CharacterRow> row = CharacterTable().find(character);
+    const CharacterRow shown = row.value_or(CharacterRow{});
+    const auto count = [&row](int strokes) {
+        return row ? std::to_string(strokes) : std::string();
+    };
     return PageFiller(character_template())
         .set_text("{汉字}", character)
-        .set("{拼音}", row.column_text(cnword::kPinyin2))
-        .set("{简体笔划}", row.column_text(cnword::kSimplifiedStrokes))
-        .set("{部首}", row.column_text(cnword::kRadical))
-        .set("{繁体笔划}", row.column_text(cnword::kTraditionalStrokes))
-        .set("{基本解释}", row.column_text(cnword::kBasicMeaning))
-        .set("{详细解释}", row.column_text(cnword::kDetailedMeaning))
+        .set("{拼音}", shown.pinyin)
+        .set("{简体笔划}", count(shown.simplified_strokes))
+        .set("{部首}", shown.radical)
+        .set("{繁体笔划}", count(shown.traditional_strokes))
+        .set("{基本解释}", shown.basic_meaning)
+        .set("{详细解释}", shown.detailed_meaning)
         .take();
 }
 
@@ -232,13 +236,13 @@ bool write_character_page(const std::string& character, int position) {
 }
 
 std::string fill_surname_page(const std::string& surname) {
-    QueryCursor row =
-        name_database().query_with(gbk("select * from LM_百家姓 where 姓=?"), surname);
+    // A surname without a row gets the page without its sections.
+    const SurnameRow row = SurnameTable().find(surname).value_or(SurnameRow{});
     return PageFiller(surname_template())
         .set_text("{姓氏}", surname)
-        .set_section("{姓氏起源}", row.column_text(2))
-        .set_section("{聚集地}", row.column_text(3))
-        .set_section("{历史名人}", row.column_text(4))
+        .set_section("{姓氏起源}", row.origin)
+        .set_section("{聚集地}", row.regions)
+        .set_section("{历史名人}", row.famous_people)
         .take();
 }
 

@@ -31,15 +31,15 @@ std::string fill_name_report(const NameAnalysis& analysis, const std::string& ci
 // surname's alone) that hold one; empty for a boy, an unknown sex, or when none does.
 std::string girls_number_note(const NameAnalysis& analysis);
 
-// The character page of one character, from its first LM_CNWord row (used unchanged; a
-// character without a row gets a page with empty fields).
+// The character page of one character, from its first row in the character table (used
+// unchanged; a character without a row gets a page with empty fields).
 std::string fill_character_page(const std::string& character);
 // Writes the character page to temp<position>.html (position 1 to 4) of the page folder;
 // a failure is told (write_page).
 bool write_character_page(const std::string& character, int position);
 
-// The surname page, from the first LM_百家姓 row whose 姓 is the whole surname. A section
-// whose column is empty (nothing known) is left out, heading and all.
+// The surname page, from the first row of the surname table whose 姓 is the whole surname. A
+// section whose column is empty (nothing known) is left out, heading and all.
 std::string fill_surname_page(const std::string& surname);
 // Writes the surname page to temp5.html of the page folder; a failure is told (write_page).
 bool write_surname_page(const std::string& surname);

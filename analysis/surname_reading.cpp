@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "text/gbk.h"
+#include "db/surname_reading_table.h"
 #include "text/split_characters.h"
 
 namespace langyue {
@@ -24,11 +24,10 @@ std::vector<std::string> split_on(const std::string& text, char separator) {
 }  // namespace
 
 SurnameReading read_surname_reading(NameDatabase& db, const std::string& surname) {
-    static const std::string statement = gbk("select 读音, 五行属性 from LM_姓氏读音 where 姓氏=?");
     SurnameReading reading;
-    QueryCursor row = db.prepare(statement);
-    if (row.is_none() || !row.run_with(surname)) return reading;
-    const std::string text = row.column_text(0);
+    const std::optional<SurnameReadingRow> row = SurnameReadingTable(db).find(surname);
+    if (!row) return reading;
+    const std::string& text = row->reading;
     const std::vector<std::string> characters = split_characters(surname);
     // "qín/tán" holds two readings of one character; "yù chí" one reading of two.
     std::vector<std::vector<std::string>> alternatives;
@@ -38,7 +37,7 @@ SurnameReading read_surname_reading(NameDatabase& db, const std::string& surname
         alternatives.push_back(syllables);
     }
     if (alternatives.empty()) return reading;
-    const std::vector<std::string> elements = split_characters(row.column_text(1));
+    const std::vector<std::string> elements = split_characters(row->elements);
     for (size_t i = 0; i < characters.size(); ++i) {
         std::vector<std::string> distinct;
         for (const auto& syllables : alternatives) {

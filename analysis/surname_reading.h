@@ -1,4 +1,4 @@
-// How a surname is read: the surname-reading table (LM_姓氏读音) gives every surname of the
+// How a surname is read: the surname-reading table (姓氏读音) gives every surname of the
 // surname table the reading it has as a surname (单 shàn, 尉迟 yù chí), which often differs
 // from the character's everyday reading, and the element that reading gives each character.
 // Texts are GBK, like everything the database hands out.

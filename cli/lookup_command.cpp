@@ -2,8 +2,7 @@
 #include <cstdio>
 
 #include "cli/command_registry.h"
-#include "db/name_database.h"
-#include "db/table_definitions.h"
+#include "db/character_table.h"
 #include "text/gbk.h"
 
 namespace langyue::cli {
@@ -16,16 +15,14 @@ int run_lookup(const std::vector<std::string>& args) {
     }
     if (!load_program_database()) return 2;
     const std::string character = utf8_to_gbk(args[0]);
-    QueryCursor cursor = name_database().query_with(gbk("select * from LM_CNWord where 汉字=?"), character);
-    const auto& fields = name_tables().front().fields;
-    if (cursor.is_none() || cursor.column_text(cnword::kCharacter).empty()) {
+    const std::optional<CharacterRow> row = CharacterTable().find(character);
+    if (!row) {
         std::fprintf(stderr, "langyue-cli lookup: %s is not in the character table\n",
                      args[0].c_str());
         return 1;
     }
-    for (size_t i = 0; i < fields.size(); ++i) {
-        const std::string value = cursor.column_text(static_cast<int>(i));
-        std::printf("%s\t%s\n", gbk_to_utf8(fields[i].name).c_str(), gbk_to_utf8(value).c_str());
+    for (const auto& [name, value] : character_row_columns(*row)) {
+        std::printf("%s\t%s\n", gbk_to_utf8(name).c_str(), gbk_to_utf8(value).c_str());
     }
     return 0;
 }

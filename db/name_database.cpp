@@ -55,6 +55,19 @@ bool QueryCursor::run_with(const std::string& value) {
     return true;
 }
 
+void QueryCursor::reset() {
+    if (statement_ != nullptr) sqlite3_reset(statement_);
+    has_row_ = false;
+}
+
+bool QueryCursor::run_with_number(int value) {
+    if (statement_ == nullptr) return false;
+    sqlite3_reset(statement_);
+    sqlite3_bind_int(statement_, 1, value);
+    has_row_ = sqlite3_step(statement_) == SQLITE_ROW;
+    return true;
+}
+
 bool NameDatabase::open_memory(const std::string& file_name, bool create) {
     if (is_open()) return false;
     sqlite3* connection = nullptr;
@@ -73,6 +86,7 @@ bool NameDatabase::close() {
     std::unique_lock lock(use_);
     sqlite3* connection = connection_.exchange(nullptr);
     if (connection == nullptr) return false;
+    ++serial_;
     // close_v2 waits for cursors still held by other threads instead of failing with BUSY.
     sqlite3_close_v2(connection);
     return true;

@@ -48,6 +48,9 @@ public:
     bool is_none() const { return statement_ == nullptr; }
     // Steps once; true only while the engine reports a row.
     bool next_row();
+    // Whether the cursor stands on a row. A query that found nothing stands on none, even
+    // though its reads give empty text like those of an empty row: readers ask this first.
+    bool has_row() const { return has_row_; }
     // GBK text of a column of the current row; empty when missing, without row, or none.
     std::string column_text(int position) const;
     // Integer value of a column; 0 when missing.
@@ -57,6 +60,11 @@ public:
     // Runs a prepared query again with one text value (GBK) bound to its "?" and steps once,
     // so a lookup repeated for many values is prepared only once. False for none.
     bool run_with(const std::string& value);
+    // The same with a number bound, for a lookup by an integer key.
+    bool run_with_number(int value);
+    // Ends the current run, so that a statement kept for the next run holds no read open on
+    // the tables in between (which would stop their being dropped or detached).
+    void reset();
 
 private:
     sqlite3_stmt* statement_ = nullptr;
@@ -76,9 +84,9 @@ public:
     bool open_memory(const std::string& file_name = ":memory:", bool create = false);
     bool close();
     bool is_open() const { return connection_.load() != nullptr; }
-    // A number that changes whenever the connection is opened or a statement is run through
-    // exec (the way rows are written), so that what was read from the database once can tell
-    // whether it is still current.
+    // A number that changes whenever the connection is opened or closed or a statement is run
+    // through exec (the way rows are written), so that what was read or prepared on the
+    // database once can tell whether it is still current.
     std::uint64_t serial() const { return serial_.load(); }
 
     // Runs a statement without results. `error` receives the engine's message (GBK), or

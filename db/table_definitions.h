@@ -1,5 +1,6 @@
-// The ten tables of the name database: names and columns in their binding order.
-// Readers fetch columns by position, and the copy from the file is positional too.
+// The ten tables of the name database: names and columns in their binding order. The copy
+// from the file is positional; the program reads the tables through the readers beside this
+// file (character_table.h and the others), which name their columns.
 #pragma once
 
 #include <string>
@@ -36,7 +37,7 @@ namespace character_pair {
 enum Column { kPair, kCount };
 }
 
-// Column positions that readers use, so that no reader counts columns by hand.
+// Column positions of the character table, for the builder and the checks of a built file.
 namespace cnword {
 enum Column {
     kId, kCode, kCharacter, kSimplified, kTraditional, kSimplifiedStrokes, kTraditionalStrokes,

@@ -3,19 +3,12 @@
 #include <algorithm>
 #include <utility>
 
-#include "db/name_database.h"
-#include "db/table_definitions.h"
+#include "db/character_table.h"
+#include "db/english_name_table.h"
 #include "text/gbk.h"
 #include "text/split_characters.h"
 
 namespace langyue {
-namespace {
-
-// Column positions of LM_EName.
-enum EnglishColumn { kEIndex = 1, kEIndex2 = 2, kName = 3, kNameLength = 4, kSex = 5,
-                     kCnword = 6, kMean = 9 };
-
-}  // namespace
 
 std::string english_initial_map(const std::string& pinyin_initial) {
     static const std::pair<const char*, const char*> kMap[] = {
@@ -28,17 +21,16 @@ std::string english_initial_map(const std::string& pinyin_initial) {
 }
 
 std::string pinyin_initial_of(const std::string& character) {
-    QueryCursor row =
-        name_database().query_with(gbk("select * from LM_CNWord where 汉字=?"), character);
-    std::string initial = row.column_text(cnword::kInitial);
+    const std::optional<CharacterRow> row = CharacterTable().find(character);
+    if (!row) return {};
+    std::string initial = row->initial;
     std::transform(initial.begin(), initial.end(), initial.begin(), [](char c) {
         return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
     });
     if (initial.empty()) {
-        const std::vector<std::string> first = split_characters(row.column_text(cnword::kPinyin1));
+        const std::vector<std::string> first = split_characters(row->pinyin_plain);
         if (!first.empty()) initial = first.front();
     }
-    row.finalize();
     return initial;
 }
 
@@ -53,18 +45,16 @@ int list_english_names(const EnglishNameInputs& inputs,
     if (shortest > 0 && longest > 0 && shortest > longest) std::swap(shortest, longest);
 
     int number = 1;
-    QueryCursor row = name_database().query("select * from LM_EName");
-    if (row.is_none()) return 0;
-    do {
-        std::string row_initial = row.column_text(kEIndex2);
-        if (row_initial.empty()) row_initial = row.column_text(kEIndex);
-        if (row_initial != initial || row.column_int(kSex) != inputs.gender) continue;
-        const int length = row.column_int(kNameLength);
-        if ((shortest > 0 && length < shortest) || (longest > 0 && length > longest)) continue;
-        add_row({number, row.column_text(kName), row.column_text(kCnword), row.column_text(kMean)});
+    for (const EnglishNameEntry& entry : EnglishNameTable().all()) {
+        const std::string& entry_initial =
+            entry.sound_initial.empty() ? entry.initial : entry.sound_initial;
+        if (entry_initial != initial || entry.sex != inputs.gender) continue;
+        if ((shortest > 0 && entry.length < shortest) || (longest > 0 && entry.length > longest)) {
+            continue;
+        }
+        add_row({number, entry.name, entry.chinese_reading, entry.meaning});
         ++number;
-    } while (row.next_row());
-    row.finalize();
+    }
     return number - 1;
 }
 

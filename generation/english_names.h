@@ -1,5 +1,5 @@
 // English mode (起英文名): English given names whose initial matches the sound of the first
-// character of the Chinese given name, for one gender character, from the table LM_EName;
+// character of the Chinese given name, for one gender character, from the English name table;
 // and the pieces of reading a name aloud that need no widget.
 #pragma once
 
@@ -24,11 +24,11 @@ struct EnglishNameRow {
 std::string english_initial_map(const std::string& pinyin_initial);
 
 // The pinyin initial of a character: its 声母 in lower case, or, when that is empty, the first
-// character of its 拼音1 unchanged; empty for a character without a LM_CNWord row.
+// character of its 拼音1 unchanged; empty for a character the character table lacks.
 std::string pinyin_initial_of(const std::string& character);
 
 // The English run: the initial of the first character of the given name, mapped, compared
-// byte for byte with each LM_EName row's EIndex2 (or EIndex when that is empty), together with
+// byte for byte with each English name's EIndex2 (or EIndex when that is empty), together with
 // the gender character and the length range; `add_row` receives each match, numbered from 1,
 // in the engine's order. Returns the number of rows. A given name of blanks lists nothing.
 int list_english_names(const EnglishNameInputs& inputs,

@@ -4,23 +4,11 @@
 #include "common/embedded_resources.h"
 #include "common/page_folder.h"
 #include "common/program_paths.h"
-#include "db/name_database.h"
+#include "db/article_table.h"
 #include "text/gbk.h"
 
 namespace langyue {
 namespace {
-
-// Columns of LM_育儿百科 and LM_算命风水: ID, 分类ID, 分类标题, 标题, 内容.
-constexpr int kTitleColumn = 3;
-constexpr int kBodyColumn = 4;
-
-// "select * from LM_<table> where <column>=<value>", the value bound, never pasted in. The
-// table name comes from the program itself, never from a user.
-QueryCursor select_where(const std::string& table, const char* column_utf8,
-                         const std::string& value) {
-    return name_database().query_with("select * from LM_" + table + " where " + gbk(column_utf8) + "=?",
-                                      value);
-}
 
 // The template file keeps one line per text line for editing; the page uses CR LF between
 // lines and no break after the last one.
@@ -44,12 +32,7 @@ std::string crlf_template(std::string_view source) {
 }  // namespace
 
 std::vector<std::string> article_titles(const std::string& table, const std::string& category) {
-    QueryCursor row = select_where(table, "分类标题", category);
-    std::vector<std::string> titles;
-    do titles.push_back(row.column_text(kTitleColumn));
-    while (row.next_row());
-    row.finalize();
-    return titles;
+    return ArticleTable(table).titles_in(category);
 }
 
 const std::string& article_page_template() {
@@ -61,11 +44,10 @@ const std::string& article_page_template() {
 std::string fill_article_page(const std::string& table, const std::string& title) {
     static const std::string title_placeholder = gbk("{文章标题}");
     static const std::string body_placeholder = gbk("{文章内容}");
-    QueryCursor row = select_where(table, "标题", title);
+    const std::optional<ArticleRow> article = ArticleTable(table).find(title);
     std::string page = article_page_template();
     replace_placeholder(page, title_placeholder, title);
-    replace_placeholder(page, body_placeholder, row.column_text(kBodyColumn));
-    row.finalize();
+    replace_placeholder(page, body_placeholder, article ? article->body : std::string());
     return page;
 }
 

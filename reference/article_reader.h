@@ -1,6 +1,6 @@
 // The article reader's data side: the titles of one category, the article page made from its
-// template, and the page file temp.html of the page folder. Tables are named without their "LM_" prefix
-// ("育儿百科" or "算命风水"); every text is GBK.
+// template, and the page file temp.html of the page folder. Tables are named as the knowledge
+// menus name them ("育儿百科" or "算命风水"); every text is GBK.
 #pragma once
 
 #include <string>
@@ -8,9 +8,8 @@
 
 namespace langyue {
 
-// The titles of a category in the table's row order. A category without articles, or a
-// database that is not loaded, gives one empty title, as the query layer reads an empty
-// result.
+// The titles of a category in the table's row order. A category without articles, a table
+// of another name or a database that is not loaded gives no title.
 std::vector<std::string> article_titles(const std::string& table, const std::string& category);
 
 // The article page template with CR LF line breaks and none after the last line.

@@ -79,7 +79,7 @@ void MainWindow::build_menus() {
             &QWidget::close);
 
     // The two knowledge menus: every item opens the article category of its caption in the
-    // menu's table (LM_育儿百科, LM_算命风水). 护理保健 and 儿科疾病 open their own categories
+    // menu's article table (育儿百科, 算命风水). 护理保健 and 儿科疾病 open their own categories
     // too, not 均衡营养 and a truncated 科疾病.
     auto add_articles = [this, add_item](QMenu* menu, const QString& table,
                                          std::initializer_list<const char*> captions) {

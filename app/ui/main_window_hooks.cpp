@@ -49,7 +49,7 @@ QString MainWindow::last_generated_surname() const {
 // Character dictionary: toolbar index 8 opens LumettoWord as a modal dialog.
 void MainWindow::open_dictionary_window() { open_dictionary(this); }
 
-// Article reader: a knowledge menu item opens LumettoRead on a category of LM_<table>.
+// Article reader: a knowledge menu item opens LumettoRead on a category of an article table.
 void MainWindow::open_article_list(const QString& table, const QString& category) {
     langyue::open_article_list(this, table, category);
 }

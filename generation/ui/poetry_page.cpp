@@ -22,7 +22,8 @@
 #include "common/ui/html_view.h"
 #include "common/ui/qt_text.h"
 #include "common/ui/result_list_model.h"
-#include "db/name_database.h"
+#include "db/poem_table.h"
+#include "db/poet_table.h"
 #include "generation/line_name_judgement.h"
 #include "text/split_characters.h"
 
@@ -39,12 +40,6 @@ constexpr size_t kSearchLimit = 200;
 
 // How many poet rows are appended between two looks at pending window events.
 constexpr int kRowsBetweenEvents = 64;
-
-// Column positions of LM_Poet and LM_全唐诗.
-constexpr int kPoetName = 1;
-constexpr int kPoemTitle = 1;
-constexpr int kPoemText = 3;
-constexpr int kPoemInitials = 4;
 
 // Every occurrence of `from` replaced, searched character by character.
 std::string replace_characters(const std::string& text, const std::string& from,
@@ -203,17 +198,13 @@ void PoetrySelectionPage::fill_poet_list() {
             ++number;
         }
     } else {
-        static const std::string statement = gbk("select * from LM_Poet order by OrderId ASC");
-        // The rows are walked as the query layer does: the current row is read before the
-        // first test, so a query without rows gives one empty row.
-        QueryCursor row = name_database().query(statement);
+        // Without poets (a file that lacks them) the list stays empty.
         int number = 1;
-        do {
-            model->append_row({QString::number(number), from_gbk(row.column_text(kPoetName))});
+        for (const PoetRow& poet : PoetTable().all()) {
+            model->append_row({QString::number(number), from_gbk(poet.name)});
             if (number % kRowsBetweenEvents == 0) QCoreApplication::processEvents();
             ++number;
-        } while (row.next_row());
-        row.finalize();
+        }
     }
     filling_ = false;
     select_first_row(poets_);
@@ -242,16 +233,13 @@ void PoetrySelectionPage::show_poems_of_poet() {
         }
     } else {
         const std::string poet = to_gbk(selected_text(poets_));
-        static const std::string statement = gbk("select * from LM_全唐诗 where 作者=?");
-        QueryCursor row = name_database().query_with(statement, poet);
-        do {
-            const std::string title = row.column_text(kPoemTitle);
-            poems.push_back({ClassicPoem{row.column_int(0), gbk(kDefaultCollection), poet, title,
-                                         poet + gbk("《") + title + gbk("》"),
-                                         row.column_text(kPoemText)},
-                             row.column_text(kPoemInitials)});
-        } while (row.next_row());
-        row.finalize();
+        for (PoemRow& row : PoemTable().poems_by(poet)) {
+            std::string source = poet + gbk("《") + row.title + gbk("》");
+            poems.push_back(
+                {ClassicPoem{row.id, gbk(kDefaultCollection), poet, std::move(row.title),
+                             std::move(source), std::move(row.content)},
+                 std::move(row.initials)});
+        }
     }
     list_poems(std::move(poems), false);
 }

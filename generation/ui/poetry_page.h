@@ -5,7 +5,7 @@
 // control names under a root widget and binds them.
 //
 // The collections come from data/classics.db, in fame order. Without that file the page shows
-// the Tang poems of LM_Poet and LM_全唐诗 alone, in their table order, and searches nothing.
+// the Tang poems of the poet and poem tables alone, in their table order, and searches nothing.
 #pragma once
 
 #include <QObject>
@@ -64,8 +64,8 @@ public:
 
 public slots:
     // The start button in poetry mode: every poet of the chosen collection, most famous first
-    // (without the classics file: of LM_Poet by OrderId), then the first poet's poems. Pending
-    // window events are handled while the list fills.
+    // (without the classics file: of the poet table in its own order), then the first poet's
+    // poems. Pending window events are handled while the list fills.
     void fill_poet_list();
     // The same when the list is still empty: the page filled however it is opened (its tab
     // clicked directly, or through 开始起名).

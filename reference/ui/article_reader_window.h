@@ -24,8 +24,9 @@ public:
 
     explicit ArticleReaderWindow(QWidget* parent = nullptr);
 
-    // Lists the titles of `category` (GBK) of table LM_<table> (GBK, without "LM_"), takes
-    // the category as caption, selects the first title and shows its article.
+    // Lists the titles of `category` (GBK) of the article table `table` (GBK, as the menus
+    // name it), takes the category as caption, selects the first title and shows its article
+    // (an empty page when the category has none).
     void fill(const std::string& table, const std::string& category);
 
     QTreeWidget* title_list() const { return titles_; }
@@ -48,7 +49,7 @@ private:
 };
 
 // The menu command: opens the reader as an ordinary window owned by `owner`, or reuses the
-// one already open, and fills it with `category` of LM_<table>. `table` is "育儿百科" or
+// one already open, and fills it with `category` of the article table `table`: "育儿百科" or
 // "算命风水". Returns the reader.
 ArticleReaderWindow* open_article_list(QWidget* owner, const QString& table,
                                        const QString& category);
@@ -57,7 +58,7 @@ ArticleReaderWindow* open_article_list(QWidget* owner, const QString& table,
 ArticleReaderWindow* open_article_reader();
 
 // Makes every item of `menu` and of its submenus open the category named by its caption in
-// LM_<table>, with the reader owned by `owner`.
+// the article table `table`, with the reader owned by `owner`.
 void connect_article_menu(QMenu* menu, const QString& table, QWidget* owner);
 
 }  // namespace langyue

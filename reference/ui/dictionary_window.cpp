@@ -13,7 +13,7 @@
 #include "common/program_paths.h"
 #include "common/ui/control_names.h"
 #include "common/ui/qt_text.h"
-#include "db/name_database.h"
+#include "db/character_table.h"
 #include "text/gbk.h"
 #include "text/split_characters.h"
 
@@ -48,8 +48,7 @@ namespace {
 
 // Whether the character table has a row for `character` (GBK).
 bool dictionary_has(const std::string& character) {
-    QueryCursor row = name_database().prepare(gbk("select 1 from LM_CNWord where 汉字 = ?"));
-    return row.run_with(character) && !row.column_text(0).empty();
+    return CharacterTable().find(character).has_value();
 }
 
 // The typed text as one character (GBK), or nothing after saying why: an empty box, a

@@ -26,12 +26,14 @@ TEST_F(ArticleReaderTest, CategoryListsItsTitlesInTableOrder) {
     EXPECT_EQ(article_titles(gbk("算命风水"), gbk("起名知识")), gbk_list({"起名一篇"}));
 }
 
-TEST_F(ArticleReaderTest, EmptyOrBrokenQueryGivesOneEmptyTitle) {
+TEST_F(ArticleReaderTest, CategoryWithoutArticlesGivesNoTitle) {
     for (const char* category : {"没有这一类", "带\"引号", ""}) {
-        EXPECT_EQ(article_titles(gbk("育儿百科"), gbk(category)), gbk_list({""})) << category;
+        EXPECT_EQ(article_titles(gbk("育儿百科"), gbk(category)), gbk_list({})) << category;
     }
     // The category belongs to the other table.
-    EXPECT_EQ(article_titles(gbk("算命风水"), gbk("胎教")), gbk_list({""}));
+    EXPECT_EQ(article_titles(gbk("算命风水"), gbk("胎教")), gbk_list({}));
+    // A table the menus do not name is never read.
+    EXPECT_EQ(article_titles(gbk("CNWord"), gbk("备孕百科")), gbk_list({}));
 }
 
 TEST_F(ArticleReaderTest, PageIsTheTemplateFilledExactly) {

@@ -74,6 +74,7 @@ private slots:
              QString::fromUtf8("起名知识 算命知识 星座算命 相术算命 血型算命 风水知识 开运技巧")
                  .split(' ')},
         };
+        int listed_categories = 0;
         for (const auto& each : menus) {
             auto* menu = window_->menuBar()->findChild<QMenu*>(QString::fromUtf8(each.menu));
             QVERIFY(menu);
@@ -88,9 +89,13 @@ private slots:
                 const std::vector<std::string> titles =
                     article_titles(gbk(each.table), to_gbk(item->text()));
                 QCOMPARE(reader->title_list()->topLevelItemCount(), int(titles.size()));
+                // A category without articles lists no title at all.
+                if (titles.empty()) continue;
                 QCOMPARE(reader->title_list()->topLevelItem(0)->text(0), from_gbk(titles[0]));
+                ++listed_categories;
             }
         }
+        QVERIFY(listed_categories > 0);
         QCOMPARE(window_->findChildren<ArticleReaderWindow*>().size(), qsizetype(1));
     }
 

@@ -128,10 +128,10 @@ private slots:
         QVERIFY(shows(second, QStringLiteral("胎教正文。")));
     }
 
-    void emptyCategoryShowsOneEmptyRow() {
+    void emptyCategoryListsNoTitleAndAnEmptyPage() {
         ArticleReaderWindow* reader =
             open_article_list(owner_, QStringLiteral("算命风水"), QStringLiteral("风水知识"));
-        QCOMPARE(titles(reader), QStringList{QString()});
+        QCOMPARE(titles(reader), QStringList{});
         QCOMPARE(reader->windowTitle(), QStringLiteral("风水知识"));
         QCOMPARE(temp_page(), fill_article_page(gbk("算命风水"), std::string()));
     }
@@ -153,8 +153,8 @@ private slots:
             QAction* action;
             const char16_t* caption;
             QStringList titles;
-        } cases[] = {{care, u"护理保健", {QString()}},
-                     {illness, u"儿科疾病", {QString()}},
+        } cases[] = {{care, u"护理保健", {}},
+                     {illness, u"儿科疾病", {}},
                      {guide,
                       u"备孕百科",
                       {QStringLiteral("备孕第一篇"), QStringLiteral("备孕第二篇"),
