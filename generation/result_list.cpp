@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 
 #include "analysis/name_analysis.h"
+#include "common/safe_file.h"
 #include "text/gbk.h"
 
 namespace langyue {
@@ -16,13 +16,6 @@ const std::string& column_separator() {
 }
 
 int score_value(const ResultRow& row) { return std::atoi(row.cells[ResultRow::kScore].c_str()); }
-
-bool write_bytes(const std::string& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return static_cast<bool>(out);
-}
 
 }  // namespace
 
@@ -70,12 +63,12 @@ std::string result_list_export_text(const std::vector<ResultRow>& rows) {
     return text;
 }
 
-bool export_result_list(const std::vector<ResultRow>& rows, const std::string& path) {
-    return write_bytes(path, result_list_export_text(rows));
+FileWriteOutcome export_result_list(const std::vector<ResultRow>& rows, const std::string& path) {
+    return write_file_safely(path, result_list_export_text(rows));
 }
 
-bool export_classic_text(const std::string& text, const std::string& path) {
-    return write_bytes(path, text);
+FileWriteOutcome export_classic_text(const std::string& text, const std::string& path) {
+    return write_file_safely(path, text);
 }
 
 }  // namespace langyue

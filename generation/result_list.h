@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "common/safe_file.h"
+
 namespace langyue {
 
 struct NameAnalysis;
@@ -35,11 +37,11 @@ void renumber_rows(std::vector<ResultRow>& rows);
 // unfilled row; columns separated by four blanks, lines ended by CR LF (GBK).
 std::string result_list_export_text(const std::vector<ResultRow>& rows);
 
-// Writes the export text to `path`, replacing any earlier file; false when it cannot be
-// written (the caller does not report it).
-bool export_result_list(const std::vector<ResultRow>& rows, const std::string& path);
-// The classic page's text written unchanged.
-bool export_classic_text(const std::string& text, const std::string& path);
+// Writes the export text to `path` through write_file_safely: an earlier file is replaced
+// only once the new one is whole; the outcome says why when it could not be written.
+FileWriteOutcome export_result_list(const std::vector<ResultRow>& rows, const std::string& path);
+// The classic page's text written unchanged, the same way.
+FileWriteOutcome export_classic_text(const std::string& text, const std::string& path);
 
 // The export files in the data folder.
 inline constexpr const char* kHighScoreExportFile = "NameList.txt";
