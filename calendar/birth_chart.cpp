@@ -50,7 +50,8 @@ ChartTexts compute_birth_chart(BirthChart& chart, std::string_view year, std::st
     const std::optional<DateTime> moment = moment_from_texts(year, month, day, hour);
     const std::optional<FourPillars> pillars =
         moment ? pillars_under(*moment, options.zi) : std::optional<FourPillars>();
-    if (!pillars) {
+    // four_pillars gives empty texts from 1901-01-01 to 1901-02-18 and after 2048: no chart.
+    if (!pillars || pillars->year.empty()) {
         // A date that does not exist (2-30) or lies outside the calendar's tables: say so, and
         // leave the last chart as it was rather than show its pillars under this date.
         ChartTexts texts;

@@ -52,6 +52,8 @@ TEST(BirthChart, DateThatDoesNotExistIsSaid) {
     for (const auto& date : {std::array<const char*, 4>{"2013", "2", "30", "5"},
                              std::array<const char*, 4>{"2013", "13", "1", "0"},
                              std::array<const char*, 4>{"1900", "1", "1", "0"},
+                             std::array<const char*, 4>{"1901", "1", "5", "12"},
+                             std::array<const char*, 4>{"2049", "3", "5", "12"},
                              std::array<const char*, 4>{"2013", "4", "31", "0"}}) {
         texts = compute_birth_chart(chart, date[0], date[1], date[2], date[3]);
         EXPECT_NE(utf8(texts.chart).find(said), std::string::npos) << date[1] << "-" << date[2];
