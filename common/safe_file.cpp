@@ -61,10 +61,39 @@ std::string random_suffix() {
     return suffix;
 }
 
+// How old a temporary must be before it is taken for the leftover of a writer that was
+// killed between creating and renaming it: no write of a few kilobytes takes an hour.
+constexpr auto kStaleTemporaryAge = std::chrono::hours(1);
+
+// The temporaries of earlier writes of `target` that never got renamed (the writer was
+// killed), removed so they do not pile up beside the file. Only regular files of this user's
+// with exactly our pattern (".<name>.<12 letters>.tmp") and older than kStaleTemporaryAge.
+void remove_stale_temporaries(const std::string& folder, const std::string& name) {
+    const std::string prefix = "." + name + ".";
+    const auto now = std::chrono::system_clock::now();
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
+         it.increment(error)) {
+        const std::string entry = it->path().filename().string();
+        if (entry.size() != prefix.size() + 12 + 4 || entry.rfind(prefix, 0) != 0 ||
+            entry.compare(entry.size() - 4, 4, ".tmp") != 0) {
+            continue;
+        }
+        struct stat found {};
+        if (::lstat(it->path().c_str(), &found) != 0 || !S_ISREG(found.st_mode) ||
+            found.st_uid != ::geteuid()) {
+            continue;
+        }
+        const auto modified = std::chrono::system_clock::from_time_t(found.st_mtime);
+        if (now - modified > kStaleTemporaryAge) ::unlink(it->path().c_str());
+    }
+}
+
 // Makes a fresh temporary file beside `target`; its descriptor, or -1 with `error` set.
 int create_temporary(const std::string& target, std::string& temporary, int& error) {
     const std::filesystem::path where(target);
     const std::string folder = where.has_parent_path() ? where.parent_path().string() : ".";
+    remove_stale_temporaries(folder, where.filename().string());
     for (int attempt = 0; attempt < 100; ++attempt) {
         temporary = folder + "/." + where.filename().string() + "." + random_suffix() + ".tmp";
         const int fd = ::open(temporary.c_str(),

@@ -26,7 +26,9 @@ struct FileWriteOutcome {
 //   gets 666 less the umask;
 // - a `path` that is a symbolic link has its target replaced, so the link stays a link;
 // - on any failure (full disk, size limit, no such folder, no right to write there) the
-//   temporary file is removed, the earlier file is left as it was, and the outcome says why.
+//   temporary file is removed, the earlier file is left as it was, and the outcome says why;
+// - a temporary of this file left by a writer killed before its rename, an hour old or more,
+//   is removed on the way.
 // The folder must exist.
 FileWriteOutcome write_file_safely(const std::string& path, std::string_view bytes);
 

@@ -3,6 +3,7 @@
 #include "common/safe_file.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -92,6 +93,24 @@ TEST_F(SafeFileTest, PlantedTemporariesAreNeitherFollowedNorInTheWay) {
     EXPECT_EQ(test::read_file(target), "settings again");
     EXPECT_EQ(test::read_file(victim), "not yours");
     EXPECT_EQ(names().size(), 5u);  // target, victim, two links, the folder: no temporary left
+}
+
+// A writer killed between making its temporary and renaming it leaves the temporary; the
+// next write removes such a leftover once it is an hour old, and nothing else.
+TEST_F(SafeFileTest, LeftoversOfKilledWritersAreRemovedWhenOld) {
+    const std::string target = path("config.dat");
+    const std::string old_leftover = path(".config.dat.abcdefghijkl.tmp");
+    const std::string new_leftover = path(".config.dat.mnopqrstuvwx.tmp");
+    const std::string other = path(".other.dat.abcdefghijkl.tmp");
+    for (const std::string& file : {old_leftover, new_leftover, other}) put(file, "half");
+    const timespec two_hours_ago[2] = {{::time(nullptr) - 7200, 0}, {::time(nullptr) - 7200, 0}};
+    for (const std::string& file : {old_leftover, other}) {
+        ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), two_hours_ago, 0), 0);
+    }
+    ASSERT_TRUE(write_file_safely(target, "settings"));
+    EXPECT_FALSE(fs::exists(old_leftover));
+    EXPECT_TRUE(fs::exists(new_leftover));
+    EXPECT_TRUE(fs::exists(other));
 }
 
 TEST_F(SafeFileTest, KeepsThePermissionsOfTheFileItReplaces) {
