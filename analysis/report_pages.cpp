@@ -1,6 +1,5 @@
 #include "analysis/report_pages.h"
 
-#include <fstream>
 #include <optional>
 #include <unordered_map>
 
@@ -8,6 +7,7 @@
 #include "common/embedded_resources.h"
 #include "common/page_folder.h"
 #include "common/program_paths.h"
+#include "common/safe_file.h"
 #include "db/character_table.h"
 #include "db/surname_table.h"
 #include "text/gbk.h"
@@ -132,7 +132,8 @@ std::string fill_name_report(const NameAnalysis& analysis, const std::string& ci
                              const std::string& chart_line) {
     PageFiller page(report_template());
     page.set("{诗句出处}", citation.empty() ? std::string()
-                                            : gbk("<p class=\"title\">") + citation + "</p>");
+                                            : gbk("<p class=\"title\">") + html_escape(citation) +
+                                                  "</p>");
     // The character rows, field by field, first then second character; a part of one
     // character leaves its second row empty.
     const auto fill_part = [&page, &analysis](const std::string& part,
@@ -145,15 +146,15 @@ std::string fill_name_report(const NameAnalysis& analysis, const std::string& ci
                 case 0:
                     return html_escape(characters[i]);
                 case 1:
-                    return slot.traditional_form;
+                    return html_escape(slot.traditional_form);
                 case 2:
                     return number_text(slot.simplified_strokes);
                 case 3:
                     return number_text(slot.traditional_strokes);
                 case 4:
-                    return slot.element;
+                    return html_escape(slot.element);
                 default:
-                    return slot.pinyin;
+                    return html_escape(slot.pinyin);
             }
         };
         const std::string fields[] = {"{简体" + part + "#}",     "{繁体" + part + "#}",
@@ -189,14 +190,14 @@ std::string fill_name_report(const NameAnalysis& analysis, const std::string& ci
         }
     };
     each("", [](const Grid& grid) { return number_text(grid.number); });
-    each("五行", [&](const Grid& grid) { return analysis.grid_elements[grid.index]; });
+    each("五行", [&](const Grid& grid) { return html_escape(analysis.grid_elements[grid.index]); });
     each("吉凶", [&](const Grid& grid) { return analysis.readings[grid.index].verdict; });
     each("释义", [&](const Grid& grid) { return analysis.readings[grid.index].explanation; });
     each("总论", [&](const Grid& grid) { return analysis.readings[grid.index].summary; });
     each("数理暗示", [&](const Grid& grid) { return analysis.readings[grid.index].hint; });
 
     const ThreeTalentReading& talent = analysis.talent_reading;
-    page.set("{三才}", analysis.pattern)
+    page.set("{三才}", html_escape(analysis.pattern))
         .set("{三才吉凶}", talent.verdict)
         .set("{三才总论}", talent.summary)
         .set("{三才释义}", talent.aspects)
@@ -209,7 +210,7 @@ std::string fill_name_report(const NameAnalysis& analysis, const std::string& ci
         .set("{评分总分}", number_text(analysis.shown_score()))
         .set("{八字喜用神}", chart_line.empty() ? std::string()
                                                 : gbk("<p class=\"chart\"><b>八字喜用神：</b>") +
-                                                      chart_line + "</p>");
+                                                      html_escape(chart_line) + "</p>");
     return page.take();
 }
 
@@ -222,10 +223,10 @@ std::string fill_character_page(const std::string& character) {
     };
     return PageFiller(character_template())
         .set_text("{汉字}", character)
-        .set("{拼音}", shown.pinyin)
-        .set("{简体笔划}", count(shown.simplified_strokes))
-        .set("{部首}", shown.radical)
-        .set("{繁体笔划}", count(shown.traditional_strokes))
+        .set_text("{拼音}", shown.pinyin)
+        .set_text("{简体笔划}", count(shown.simplified_strokes))
+        .set_text("{部首}", shown.radical)
+        .set_text("{繁体笔划}", count(shown.traditional_strokes))
         .set("{基本解释}", shown.basic_meaning)
         .set("{详细解释}", shown.detailed_meaning)
         .take();
@@ -250,10 +251,8 @@ bool write_surname_page(const std::string& surname) {
     return write_page("temp5.html", fill_surname_page(surname));
 }
 
-bool write_gbk_file(const std::string& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return static_cast<bool>(out);
+FileWriteOutcome write_gbk_file(const std::string& path, const std::string& bytes) {
+    return write_file_safely(path, bytes);
 }
 
 }  // namespace langyue

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "common/safe_file.h"
+
 namespace langyue {
 
 struct NameAnalysis;
@@ -44,8 +46,9 @@ std::string fill_surname_page(const std::string& surname);
 // Writes the surname page to temp5.html of the page folder; a failure is told (write_page).
 bool write_surname_page(const std::string& surname);
 
-// Writes bytes to a file the user named (a report), replacing it; false when it could not be
-// written. Pages for the views go through write_page instead.
-bool write_gbk_file(const std::string& path, const std::string& bytes);
+// Writes bytes to a file the user named (a report) through write_file_safely: the earlier
+// file is replaced only by a whole new one, and the outcome says why a write failed. Pages
+// for the views go through write_page instead.
+FileWriteOutcome write_gbk_file(const std::string& path, const std::string& bytes);
 
 }  // namespace langyue

@@ -1,11 +1,9 @@
 #include "app/ini_file.h"
 
-#include <unistd.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "text/split_characters.h"
 
@@ -57,13 +55,21 @@ IniLoad IniFile::load(const std::string& path) {
     if (status.type() == std::filesystem::file_type::not_found) return IniLoad::kMissing;
     if (error) return IniLoad::kUnreadable;
     if (status.type() != std::filesystem::file_type::regular) return IniLoad::kNotAFile;
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (error) return IniLoad::kUnreadable;
-    if (size > kIniSizeLimit) return IniLoad::kTooLarge;
-    // Plain reads, no stream exceptions: a read error is a value, never an abort.
+    // Plain reads, no stream exceptions: a read error is a value, never an abort. The size is
+    // taken from the file opened, not the path: another program may replace the file between
+    // the two, and the text read must be one whole file.
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (file == nullptr) return IniLoad::kUnreadable;
-    std::string text(static_cast<size_t>(size), '\0');
+    struct stat opened {};
+    if (::fstat(::fileno(file), &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        std::fclose(file);
+        return IniLoad::kNotAFile;
+    }
+    if (static_cast<std::uintmax_t>(opened.st_size) > kIniSizeLimit) {
+        std::fclose(file);
+        return IniLoad::kTooLarge;
+    }
+    std::string text(static_cast<size_t>(opened.st_size), '\0');
     const size_t got = std::fread(text.data(), 1, text.size(), file);
     const bool failed = std::ferror(file) != 0;
     std::fclose(file);
@@ -154,31 +160,11 @@ std::string IniFile::text() const {
     return text;
 }
 
-bool IniFile::save(const std::string& path) const { return replace_file_contents(path, text()); }
-
-bool replace_file_contents(const std::string& path, std::string_view bytes) {
+FileWriteOutcome IniFile::save(const std::string& path) const {
+    const std::filesystem::path where(path);
     std::error_code error;
-    std::filesystem::path target(path);
-    // A link is followed: replacing it by a plain file would cut it from where it pointed.
-    if (std::filesystem::is_symlink(target, error)) {
-        const std::filesystem::path resolved = std::filesystem::weakly_canonical(target, error);
-        if (error) return false;
-        target = resolved;
-    }
-    if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), error);
-
-    const std::string temporary = target.string() + ".tmp";
-    std::FILE* file = std::fopen(temporary.c_str(), "wb");
-    if (file == nullptr) return false;
-    bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    written = std::fflush(file) == 0 && written;
-    written = fsync(fileno(file)) == 0 && written;
-    written = std::fclose(file) == 0 && written;
-    if (!written || std::rename(temporary.c_str(), target.c_str()) != 0) {
-        std::remove(temporary.c_str());
-        return false;
-    }
-    return true;
+    if (where.has_parent_path()) std::filesystem::create_directories(where.parent_path(), error);
+    return write_file_safely(path, text());
 }
 
 }  // namespace langyue

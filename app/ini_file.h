@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/safe_file.h"
+
 namespace langyue {
 
 // How reading a file went. Anything but kLoaded leaves the INI empty.
@@ -41,9 +43,9 @@ public:
 
     // The file's text, lines ended by CR LF.
     std::string text() const;
-    // Writes text() to a temporary file beside `path`, then renames it over `path`, so a
-    // failed write leaves the earlier file whole. Creates the folder when it is missing.
-    bool save(const std::string& path) const;
+    // Writes text() through write_file_safely (a failed write leaves the earlier file whole
+    // and says why). Creates the folder when it is missing.
+    FileWriteOutcome save(const std::string& path) const;
 
 private:
     // Index of the "[section]" line, or npos.
@@ -55,9 +57,5 @@ private:
 
     std::vector<std::string> lines_;
 };
-
-// Writes bytes to `path` through a temporary file and a rename; false leaves `path` as it was.
-// A `path` that is a symbolic link has its target replaced, so the link stays a link.
-bool replace_file_contents(const std::string& path, std::string_view bytes);
 
 }  // namespace langyue

@@ -1,5 +1,7 @@
 #include "app/naming_records.h"
 
+#include <algorithm>
+
 #include "text/split_characters.h"
 
 namespace langyue {
@@ -194,6 +196,48 @@ std::vector<NamingRecord> decode_naming_records(std::string_view value) {
         records.push_back(std::move(record));
     }
     return records;
+}
+
+namespace {
+
+// Whether two name columns hold one name, compared without the line break as
+// record_name_matches compares it.
+bool same_name(std::string_view a, std::string_view b) {
+    const auto [surname, given] = split_record_name(b);
+    return record_name_matches(a, surname, given);
+}
+
+// The record of that name in a list, or nullptr.
+template <typename Records>
+auto* find_record(Records& records, std::string_view name) {
+    const auto found = std::find_if(records.begin(), records.end(), [&](const NamingRecord& r) {
+        return same_name(r.name, name);
+    });
+    return found == records.end() ? nullptr : &*found;
+}
+
+}  // namespace
+
+std::vector<NamingRecord> merge_record_changes(const std::vector<NamingRecord>& on_disk,
+                                               const std::vector<NamingRecord>& before,
+                                               const std::vector<NamingRecord>& now) {
+    std::vector<NamingRecord> merged;
+    merged.reserve(on_disk.size() + now.size());
+    for (const NamingRecord& record : on_disk) {
+        const bool deleted_here = find_record(before, record.name) != nullptr &&
+                                  find_record(now, record.name) == nullptr;
+        if (!deleted_here && find_record(merged, record.name) == nullptr) merged.push_back(record);
+    }
+    for (const NamingRecord& record : now) {
+        const NamingRecord* earlier = find_record(before, record.name);
+        if (earlier != nullptr && *earlier == record) continue;  // not changed here
+        if (NamingRecord* kept = find_record(merged, record.name)) {
+            *kept = record;
+        } else {
+            merged.push_back(record);
+        }
+    }
+    return merged;
 }
 
 }  // namespace langyue

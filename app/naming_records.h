@@ -53,4 +53,14 @@ std::string encode_naming_records(const std::vector<NamingRecord>& records);
 // values written before the escapes existed read as before.
 std::vector<NamingRecord> decode_naming_records(std::string_view value);
 
+// The records to save when another window may have saved since this one last did: what the
+// file holds now (`on_disk`), with this window's own changes since its last save (`before` to
+// `now`) applied on top. Records are told apart by their name: a name in `before` but not in
+// `now` was deleted here and goes; a name in `now` that was not in `before`, or whose columns
+// changed here, is put in (in place when the file has it, else at the end). Every other
+// record of the file stays, in the file's order, so two windows adding names both keep theirs.
+std::vector<NamingRecord> merge_record_changes(const std::vector<NamingRecord>& on_disk,
+                                               const std::vector<NamingRecord>& before,
+                                               const std::vector<NamingRecord>& now);
+
 }  // namespace langyue

@@ -1,10 +1,13 @@
 #include "app/settings.h"
 
+#include <algorithm>
 #include <cctype>
 #include <climits>
 #include <filesystem>
 
+#include "analysis/name_input.h"
 #include "app/ini_file.h"
+#include "common/file_lock.h"
 #include "text/gbk.h"
 
 namespace langyue {
@@ -76,7 +79,31 @@ std::string settings_problem(const std::string& path, IniLoad outcome) {
     return message + gbk("，已改名为") + utf8_to_gbk(aside) + gbk("，本次使用默认设置。");
 }
 
-SavedSettings settings_of(const IniFile& file) {
+// Whether a part of a record's name is what the window would accept typed: one or two
+// Chinese characters (the given name's rule serves the surname too, whose further check,
+// against the surname table, only adds a note and would need the database). Bytes that are
+// no GBK character are left out of the check: the window keeps such values as they were read.
+bool accepted_part(const std::string& part_gbk) {
+    return check_name_input_gbk(utf8_to_gbk(gbk_to_utf8(part_gbk)), NamePart::kGivenName)
+        .accepted();
+}
+
+// A record's name goes into the report and the exported pages: one that is no name the
+// window would take typed ("李 <a", letters, an empty given name) is left out.
+// Returns how many were left out.
+size_t take_out_bad_records(std::vector<NamingRecord>& records) {
+    const auto bad = [](const NamingRecord& record) {
+        const auto [surname, given] = split_record_name(record.name);
+        return !accepted_part(surname) || !accepted_part(given);
+    };
+    const auto kept_end = std::remove_if(records.begin(), records.end(), bad);
+    const auto left_out = static_cast<size_t>(records.end() - kept_end);
+    records.erase(kept_end, records.end());
+    return left_out;
+}
+
+// The settings a file holds; `left_out` (when given) receives how many records were bad.
+SavedSettings settings_of(const IniFile& file, size_t* left_out = nullptr) {
     const SettingsKeys& k = keys();
     SavedSettings settings;
     settings.surname = file.value(k.section, k.surname);
@@ -93,6 +120,8 @@ SavedSettings settings_of(const IniFile& file) {
     const int skin = text_to_number(file.value(k.section, k.skin));
     settings.skin = skin >= 1 && skin <= 79 ? skin : 0;
     settings.records = decode_naming_records(file.value(k.section, k.records));
+    const size_t bad = take_out_bad_records(settings.records);
+    if (left_out != nullptr) *left_out = bad;
     return settings;
 }
 
@@ -116,11 +145,16 @@ void put_settings(IniFile& file, const SavedSettings& settings) {
 }
 
 // Loads the file for a save: a missing file is an empty one; a file that is there but cannot
-// be read is not written over (its other sections would be lost).
-bool load_for_save(const std::string& path, IniFile& file) {
+// be read is not written over (its other sections would be lost), and that is said.
+FileWriteOutcome load_for_save(const std::string& path, IniFile& file) {
     const IniLoad outcome = file.load(path);
-    return outcome == IniLoad::kLoaded || outcome == IniLoad::kMissing;
+    if (outcome == IniLoad::kLoaded || outcome == IniLoad::kMissing) return {true, {}};
+    return {false, gbk("设置文件") + utf8_to_gbk(path) +
+                       gbk("无法读取，没有写入，以免丢失其中的其他内容。")};
 }
+
+// The lock two windows take turns on while one reads, merges and replaces the settings file.
+std::string lock_file_of(const std::string& path) { return path + ".lock"; }
 
 // `mine` where this session changed the value since `before`, otherwise what the file holds.
 template <typename Value>
@@ -162,22 +196,30 @@ std::optional<BirthTime> birth_of_setting(const std::string& value) {
 
 SavedSettings read_settings(const std::string& path, std::string* problem) {
     IniFile file;
-    const std::string said = settings_problem(path, file.load(path));
+    std::string said = settings_problem(path, file.load(path));
+    size_t left_out = 0;
+    SavedSettings settings = settings_of(file, &left_out);
+    if (left_out > 0) {
+        said += gbk("设置文件") + utf8_to_gbk(path) + gbk("的名字记录中有") +
+                std::to_string(left_out) + gbk("条不是有效的姓名，已略去。");
+    }
     if (problem != nullptr) *problem = said;
-    return settings_of(file);
+    return settings;
 }
 
-bool write_settings(const std::string& path, const SavedSettings& settings) {
+FileWriteOutcome write_settings(const std::string& path, const SavedSettings& settings) {
+    const ExclusiveFileLock lock(lock_file_of(path));
     IniFile file;
-    if (!load_for_save(path, file)) return false;
+    if (FileWriteOutcome loaded = load_for_save(path, file); !loaded) return loaded;
     put_settings(file, settings);
     return file.save(path);
 }
 
-bool write_settings_changes(const std::string& path, const SavedSettings& before,
-                            const SavedSettings& now) {
+FileWriteOutcome write_settings_changes(const std::string& path, const SavedSettings& before,
+                                        const SavedSettings& now) {
+    const ExclusiveFileLock lock(lock_file_of(path));
     IniFile file;
-    if (!load_for_save(path, file)) return false;
+    if (FileWriteOutcome loaded = load_for_save(path, file); !loaded) return loaded;
     SavedSettings merged = settings_of(file);
     take_changed(merged.surname, before.surname, now.surname);
     take_changed(merged.sex_index, before.sex_index, now.sex_index);
@@ -189,7 +231,7 @@ bool write_settings_changes(const std::string& path, const SavedSettings& before
     take_changed(merged.birth, before.birth, now.birth);
     take_changed(merged.mode, before.mode, now.mode);
     take_changed(merged.skin, before.skin, now.skin);
-    take_changed(merged.records, before.records, now.records);
+    merged.records = merge_record_changes(merged.records, before.records, now.records);
     put_settings(file, merged);
     return file.save(path);
 }

@@ -8,6 +8,7 @@
 
 #include "app/naming_records.h"
 #include "common/naming_choices.h"
+#include "common/safe_file.h"
 
 namespace langyue {
 
@@ -46,20 +47,21 @@ std::string birth_setting(const BirthTime& birth);
 std::optional<BirthTime> birth_of_setting(const std::string& value);
 
 // Writes the inputs, then the records, into section "设置" in that key order, keeping
-// every other section and key of the file. The file is replaced in one step, so a failed
-// write leaves the earlier file whole. A file that is there but cannot be read is not
-// overwritten (its other sections would be lost). A symbolic link is followed. False when it
-// could not be written.
-bool write_settings(const std::string& path, const SavedSettings& settings);
+// every other section and key of the file. The file is replaced through write_file_safely,
+// so a failed write leaves the earlier file whole and its permissions are kept. A file that
+// is there but cannot be read is not overwritten (its other sections would be lost). A
+// symbolic link is followed. The outcome says why when it could not be written.
+// Every save holds an advisory lock on path + ".lock" from reading the file to replacing it.
+FileWriteOutcome write_settings(const std::string& path, const SavedSettings& settings);
 
 // The save of a running window, which must not undo what another writer (a second instance,
 // an editor) put in the file since this session read it. The rule: the file is read again,
 // and a value is written only where `now` differs from `before` (what this session held at
 // its previous save, or at start), i.e. where this session changed it; every other key keeps
 // what the file holds now. With no other writer that is exactly write_settings(now); where
-// both changed a key, this save's value wins. The records are one value. False as for
-// write_settings.
-bool write_settings_changes(const std::string& path, const SavedSettings& before,
-                            const SavedSettings& now);
+// both changed a key, this save's value wins. The records are merged name by name
+// (merge_record_changes): this session's additions and deletions go onto the file's list.
+FileWriteOutcome write_settings_changes(const std::string& path, const SavedSettings& before,
+                                        const SavedSettings& now);
 
 }  // namespace langyue

@@ -16,6 +16,7 @@
 #include "analysis/element.h"
 #include "analysis/name_input.h"
 #include "cli/command_registry.h"
+#include "cli/terminal_text.h"
 #include "cli/names_from_lines_command.h"
 #include "generation/classic.h"
 #include "generation/english_names.h"
@@ -40,13 +41,13 @@ class CliSink : public RecordingSink {
 public:
     MessageAnswer message(const Message& message) override {
         RecordingSink::message(message);
-        std::fprintf(stderr, "%s\n", gbk_to_utf8(message.text).c_str());
+        std::fprintf(stderr, "%s\n", escaped_controls(gbk_to_utf8(message.text)).c_str());
         return MessageAnswer::kOk;
     }
 };
 
 int usage_error(const std::string& why) {
-    std::fprintf(stderr, "%s\nusage: langyue-cli %s\n", why.c_str(), kUsage);
+    std::fprintf(stderr, "%s\nusage: langyue-cli %s\n", escaped_controls(why).c_str(), kUsage);
     return 2;
 }
 
@@ -116,6 +117,29 @@ int read_character_mode_options(std::map<std::string, std::string>& options,
         *bound = value[0] - '0';
     }
     return 0;
+}
+
+// poem and combo list only names of the given characters: an empty list is no result (exit
+// 1), and when the name filter is what emptied it, that is said with the way to widen it.
+int empty_character_list(const GenerationInputs& inputs, RecordingSink& sink) {
+    const bool poem = inputs.mode == GenerationMode::kPoetry;
+    if (!poem && inputs.mode != GenerationMode::kCombination) return 0;
+    const ResultList list = poem ? ResultList::kPoetry : ResultList::kCombination;
+    const auto any_name = [list](RecordingSink& run) { return !run.list(list).empty(); };
+    if (any_name(sink)) return 0;
+    if (inputs.filter_names) {
+        GenerationInputs unfiltered = inputs;
+        unfiltered.filter_names = false;
+        RecordingSink quiet;
+        RunControl control;
+        generation_run(unfiltered, quiet, control);
+        if (any_name(quiet)) {
+            std::fprintf(stderr, "langyue-cli generate: the name filter (过滤不雅名字) left out "
+                                 "every name of these characters; --filter off lists them, or "
+                                 "give more characters through --chars\n");
+        }
+    }
+    return 1;
 }
 
 int run_generate(const std::vector<std::string>& args) {
@@ -200,6 +224,13 @@ int run_generate(const std::vector<std::string>& args) {
                 return usage_error(std::string(name) + " takes elements among 金木水火土");
             }
         }
+        // An element both required and forbidden leaves no name at all.
+        const auto& ticked = inputs.element_boxes.ticked;
+        for (size_t element = 0; element < ticked[ElementBoxes::kMust].size(); ++element) {
+            if (ticked[ElementBoxes::kMust][element] && ticked[ElementBoxes::kForbidden][element]) {
+                return usage_error("--must and --forbid name the same element");
+            }
+        }
     }
     if (options.count("--seed")) {
         const std::string& seed = options["--seed"];
@@ -210,6 +241,11 @@ int run_generate(const std::vector<std::string>& args) {
     }
 
     if (const int error = read_character_mode_options(options, inputs)) return error;
+    if ((inputs.mode == GenerationMode::kPoetry || inputs.mode == GenerationMode::kCombination) &&
+        !options.count("--chars")) {
+        return usage_error(args[0] + " takes its characters through --chars" +
+                           (inputs.mode == GenerationMode::kPoetry ? " (or --from-lines)" : ""));
+    }
 
     if (inputs.mode != GenerationMode::kClassic && !load_program_database()) return 2;
     // A surname outside the surname list is used as typed, and said (once the list is open).
@@ -219,6 +255,7 @@ int run_generate(const std::vector<std::string>& args) {
     CliSink sink;
     RunControl control;
     generation_run(inputs, sink, control);
+    if (const int empty = empty_character_list(inputs, sink)) return empty;
 
     std::string text;
     const ResultList list = result_list_of(inputs.mode);

@@ -11,6 +11,7 @@
 #include "analysis/name_judgement.h"
 #include "cli/command_registry.h"
 #include "cli/name_lines.h"
+#include "cli/terminal_text.h"
 #include "db/name_database.h"
 #include "text/gbk.h"
 
@@ -19,7 +20,7 @@ namespace {
 
 // Writes a GBK message to standard error as UTF-8, one line.
 void complain(const std::string& message_gbk) {
-    std::fprintf(stderr, "langyue-cli judge: %s\n", gbk_to_utf8(message_gbk).c_str());
+    std::fprintf(stderr, "langyue-cli judge: %s\n", escaped_controls(gbk_to_utf8(message_gbk)).c_str());
 }
 
 // Judges one name; false, with the window's message on standard error, when the shared name

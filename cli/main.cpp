@@ -1,5 +1,8 @@
 // langyue-cli: the program's knowledge and rules from the terminal, UTF-8 in and out.
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <iostream>
 #include <map>
 
 #include "cli/command_registry.h"
@@ -39,23 +42,38 @@ void print_usage(std::FILE* stream) {
     std::fprintf(stream, "  langyue-cli --help | --version\n");
 }
 
+// Whatever a command printed must have reached standard output: a full disk or a closed
+// pipe behind it would otherwise lose the output while the exit status says all went well.
+// The exit status when it did not is 1 (or the command's own failure), with the cause.
+int checked_exit(int status) {
+    errno = 0;
+    std::cout.flush();
+    const bool failed = std::fflush(stdout) != 0 || std::ferror(stdout) != 0 || !std::cout;
+    if (!failed) return status;
+    const int cause = errno;
+    std::fprintf(stderr, "langyue-cli: cannot write standard output: %s\n",
+                 cause != 0 ? std::strerror(cause) : "write error");
+    return status != 0 ? status : 1;
+}
+
 }  // namespace langyue::cli
 
 int main(int argc, char** argv) {
+    using langyue::cli::checked_exit;
     using langyue::cli::commands;
     const std::string first = argc > 1 ? argv[1] : "";
     if (first == "--help" || first == "-h") {
         std::printf("langyue-cli: the naming program's scores, charts and look-ups in the terminal.\n");
         langyue::cli::print_usage(stdout);
-        return 0;
+        return checked_exit(0);
     }
     if (first == "--version") {
         std::printf("langyue-cli %s\n", LANGYUE_VERSION);
-        return 0;
+        return checked_exit(0);
     }
     if (commands().find(first) == commands().end()) {
         langyue::cli::print_usage(stderr);
         return 2;
     }
-    return commands()[first].run(std::vector<std::string>(argv + 2, argv + argc));
+    return checked_exit(commands()[first].run(std::vector<std::string>(argv + 2, argv + argc)));
 }

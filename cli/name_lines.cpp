@@ -4,6 +4,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "cli/terminal_text.h"
 #include "text/bounded_line.h"
 
 namespace langyue::cli {
@@ -29,7 +30,7 @@ NameLinesOutcome each_name_line(
         const bool taken = !(fields >> extra) && take(surname, given);
         if (!taken && !extra.empty()) {
             std::fprintf(stderr, "langyue-cli %s: expected '<surname> <given>': %s\n", command,
-                         line.c_str());
+                         escaped_controls(line).c_str());
         }
         outcome.all_taken = outcome.all_taken && taken;
         outcome.any_taken = outcome.any_taken || taken;

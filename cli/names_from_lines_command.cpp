@@ -8,6 +8,7 @@
 #include "analysis/name_analysis.h"
 #include "analysis/report_pages.h"
 #include "cli/command_registry.h"
+#include "cli/terminal_text.h"
 #include "db/classics_library.h"
 #include "generation/line_name_judgement.h"
 #include "generation/names_from_lines.h"
@@ -21,7 +22,7 @@ const char* const kUsage =
     "[--sex 男|女] [--filter on|off] [--report FILE]\n";
 
 int usage_error(const std::string& why) {
-    std::fprintf(stderr, "%s\n%s", why.c_str(), kUsage);
+    std::fprintf(stderr, "%s\n%s", escaped_controls(why).c_str(), kUsage);
     return 2;
 }
 
@@ -53,9 +54,14 @@ int generate_names_from_lines(const std::vector<std::string>& args) {
     const ClassicsLibrary& library = classics_library();
     const auto poem = library.find_title(utf8_to_gbk(options["--collection"]),
                                          utf8_to_gbk(options["--poem"]));
+    if (const std::string problem = library.problem(); !problem.empty()) {
+        std::fprintf(stderr, "langyue-cli generate: %s\n", gbk_to_utf8(problem).c_str());
+        return 1;
+    }
     if (!poem) {
         std::fprintf(stderr, "langyue-cli generate: no text titled %s in %s\n",
-                     options["--poem"].c_str(), options["--collection"].c_str());
+                     escaped_controls(options["--poem"]).c_str(),
+                     escaped_controls(options["--collection"]).c_str());
         return 1;
     }
     const std::string surname = utf8_to_gbk(options["--surname"]);
@@ -76,10 +82,10 @@ int generate_names_from_lines(const std::vector<std::string>& args) {
         analysis.judgement = judge_typed_name(surname, names.front().given);
         const std::string page = fill_name_report(
             analysis, source_citation(poem->source, names.front().line));
-        if (!write_gbk_file(options["--report"], page)) {
-            std::fprintf(stderr, "langyue-cli generate: cannot write %s\n",
-                         options["--report"].c_str());
-            return 2;
+        if (const FileWriteOutcome written = write_gbk_file(options["--report"], page); !written) {
+            std::fprintf(stderr, "langyue-cli generate: %s\n",
+                         gbk_to_utf8(written.message).c_str());
+            return 1;
         }
     }
     return 0;

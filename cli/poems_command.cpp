@@ -4,11 +4,14 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "common/program_paths.h"
 #include "cli/command_registry.h"
+#include "cli/terminal_text.h"
 #include "db/classics_library.h"
+#include "db/classics_schema.h"
 #include "generation/names_from_lines.h"
 #include "text/gbk.h"
 
@@ -18,8 +21,31 @@ namespace {
 const char* const kUsage = "poems search TEXT [--collection NAME] [--limit N]";
 
 int usage_error(const std::string& why) {
-    std::fprintf(stderr, "%s\nusage: langyue-cli %s\n", why.c_str(), kUsage);
+    std::fprintf(stderr, "%s\nusage: langyue-cli %s\n", escaped_controls(why).c_str(), kUsage);
     return 2;
+}
+
+// A count up to a sane bound, every character a digit: "1x" and "-1" are refused, not read
+// as 1 and a huge number.
+std::optional<size_t> positive_number(const std::string& text) {
+    if (text.empty() || text.size() > 9) return std::nullopt;
+    size_t value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + static_cast<size_t>(c - '0');
+    }
+    if (value == 0) return std::nullopt;
+    return value;
+}
+
+size_t chinese_characters(const std::string& utf8) {
+    const std::string tokens = classics::index_tokens(utf8);
+    return tokens.empty() ? 0 : static_cast<size_t>(std::count(tokens.begin(), tokens.end(), ' ')) + 1;
+}
+
+int classics_failure(const ClassicsLibrary& library) {
+    std::fprintf(stderr, "langyue-cli poems: %s\n", gbk_to_utf8(library.problem()).c_str());
+    return 1;
 }
 
 int run_poems(const std::vector<std::string>& args) {
@@ -31,18 +57,25 @@ int run_poems(const std::vector<std::string>& args) {
         if (args[i] == "--collection") {
             collection = args[i + 1];
         } else if (args[i] == "--limit") {
-            limit = std::strtoul(args[i + 1].c_str(), nullptr, 10);
-            if (limit == 0) return usage_error("--limit takes a positive number");
+            const std::optional<size_t> number = positive_number(args[i + 1]);
+            if (!number) return usage_error("--limit takes a positive number");
+            limit = *number;
         } else {
             return usage_error("unknown option: " + args[i]);
         }
     }
+    const size_t characters = chinese_characters(args[1]);
+    if (characters == 0) {
+        std::fprintf(stderr, "langyue-cli poems: the search text holds no Chinese character\n");
+        return 1;
+    }
+    if (characters > ClassicsLibrary::kSearchCharacterLimit) {
+        std::fprintf(stderr, "langyue-cli poems: only the first %zu Chinese characters are searched\n",
+                     ClassicsLibrary::kSearchCharacterLimit);
+    }
     use_program_files_of_executable();
     const ClassicsLibrary& library = classics_library();
-    if (!library.is_open()) {
-        std::fprintf(stderr, "langyue-cli poems: cannot open classics.db\n");
-        return 2;
-    }
+    if (!library.is_open()) return classics_failure(library);
     const std::string collection_gbk = utf8_to_gbk(collection);
     if (!collection.empty()) {
         const auto names = library.collections();
@@ -58,6 +91,8 @@ int run_poems(const std::vector<std::string>& args) {
                                 (lines.empty() ? std::string() : lines.front()) + "\n";
         std::fputs(gbk_to_utf8(row).c_str(), stdout);
     }
+    // A read that ended in an error leaves the list partial: said, not passed off as whole.
+    if (!library.problem().empty()) return classics_failure(library);
     return 0;
 }
 

@@ -1,7 +1,7 @@
 // langyue-cli score <surname> <given> [--report FILE]
 // langyue-cli score - [--report FILE]      pairs "<surname> <given>" from standard input
-// Exit 0 when every name was scored, 1 when a name was refused (the reason on standard error),
-// 2 for a usage error or a missing database.
+// Exit 0 when every name was scored, 1 when a name was refused or the report could not be
+// written (the reason on standard error), 2 for a usage error or a missing database.
 //
 // One tab-separated line per name: full name, simplified total, 总格, element string, the five
 // grids (天格,人格,地格,总格,外格), the three-talent pattern, the score as shown, and the six
@@ -14,6 +14,7 @@
 #include "analysis/report_pages.h"
 #include "cli/command_registry.h"
 #include "cli/name_lines.h"
+#include "cli/terminal_text.h"
 #include "text/gbk.h"
 
 namespace langyue::cli {
@@ -42,7 +43,7 @@ std::string score_line(const std::string& surname, const std::string& given,
 
 // Writes a GBK message to standard error as UTF-8, one line.
 void complain(const std::string& message_gbk) {
-    std::fprintf(stderr, "langyue-cli score: %s\n", gbk_to_utf8(message_gbk).c_str());
+    std::fprintf(stderr, "langyue-cli score: %s\n", escaped_controls(gbk_to_utf8(message_gbk)).c_str());
 }
 
 // Scores one name; false, with the window's message on standard error, when the shared name
@@ -99,9 +100,12 @@ int run_score(const std::vector<std::string>& args) {
         for (const auto& character : analysis.given_characters) given += character;
         analysis.judgement = judge_typed_name(surname, given);
     }
-    if (!report.empty() && any_scored && !write_gbk_file(report, fill_name_report(analysis))) {
-        std::fprintf(stderr, "langyue-cli score: cannot write %s\n", report.c_str());
-        return 2;
+    if (!report.empty() && any_scored) {
+        if (const FileWriteOutcome written = write_gbk_file(report, fill_name_report(analysis));
+            !written) {
+            complain(written.message);
+            return 1;
+        }
     }
     return all_scored ? 0 : 1;  // a refused name is the user's input, not a usage error
 }

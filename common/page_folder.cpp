@@ -13,6 +13,7 @@
 
 #include "common/messages.h"
 #include "common/program_paths.h"
+#include "common/safe_file.h"
 #include "text/gbk.h"
 
 namespace langyue {
@@ -21,12 +22,19 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kFolderPrefix = "pages-";
 
-// A folder only this user may enter; true when it is there (made now or before).
+// A folder only this user may enter; true when it is there (made now or before). A folder
+// that is there already is used only when it is a real folder of this user's: a link, or a
+// folder of someone else's, is never changed (chmod would reach its target) nor used.
 bool make_private_folder(const std::string& path) {
-    std::error_code error;
-    fs::create_directories(path, error);
-    if (!fs::is_directory(path, error)) return false;
-    ::chmod(path.c_str(), 0700);
+    struct stat found {};
+    if (::lstat(path.c_str(), &found) != 0) {
+        std::error_code error;
+        fs::create_directories(fs::path(path).parent_path(), error);
+        if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) return false;
+        if (::lstat(path.c_str(), &found) != 0) return false;
+    }
+    if (!S_ISDIR(found.st_mode) || found.st_uid != ::geteuid()) return false;
+    if ((found.st_mode & 0777) != 0700) ::chmod(path.c_str(), 0700);
     return true;
 }
 
@@ -49,6 +57,12 @@ void remove_abandoned_folders(const std::string& parent) {
     std::error_code error;
     std::vector<fs::path> abandoned;
     for (fs::directory_iterator it(parent, error), end; !error && it != end; it.increment(error)) {
+        // Only real folders of this user's: a link named like one of ours is left alone.
+        struct stat found {};
+        if (::lstat(it->path().c_str(), &found) != 0 || !S_ISDIR(found.st_mode) ||
+            found.st_uid != ::geteuid()) {
+            continue;
+        }
         const pid_t owner = folder_owner(it->path().filename().string());
         if (owner > 0 && owner != ::getpid() && !is_running(owner)) abandoned.push_back(it->path());
     }
@@ -74,28 +88,6 @@ std::string runtime_parent() {
 }
 
 std::string cache_parent() { return user_cache_directory() + "/langyue"; }
-
-// The page's bytes through a temporary file and a rename; `cause` receives errno when false.
-bool replace_page(const std::string& path, const std::string& bytes, int& cause) {
-    const std::string temporary = path + ".tmp";
-    std::FILE* file = std::fopen(temporary.c_str(), "wb");
-    if (file == nullptr) {
-        cause = errno;
-        return false;
-    }
-    bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    if (!written) cause = errno;
-    if (std::fclose(file) != 0 && written) {
-        written = false;
-        cause = errno;
-    }
-    if (written && std::rename(temporary.c_str(), path.c_str()) != 0) {
-        written = false;
-        cause = errno;
-    }
-    if (!written) std::remove(temporary.c_str());
-    return written;
-}
 
 thread_local PageWriteBatch* current_batch = nullptr;
 
@@ -123,11 +115,11 @@ bool write_page(const std::string& name, const std::string& bytes) {
     if (path.empty()) {
         failure = utf8_to_gbk(name) + gbk("（没有可写的临时页面文件夹）");
     } else {
-        int cause = 0;
-        if (replace_page(path, bytes, cause)) return true;
+        const FileWriteOutcome written = write_file_safely(path, bytes);
+        if (written) return true;
         std::error_code error;
         fs::remove(path, error);  // an earlier page must not be shown as this one
-        failure = utf8_to_gbk(path) + gbk("（") + utf8_to_gbk(std::strerror(cause)) + gbk("）");
+        failure = written.message;
     }
     if (current_batch != nullptr) {
         current_batch->failures_.push_back(failure);

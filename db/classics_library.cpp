@@ -1,6 +1,7 @@
 #include "db/classics_library.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <tuple>
 
@@ -16,7 +17,10 @@ namespace {
 class Query {
 public:
     Query(sqlite3* connection, const std::string& sql) {
-        if (connection != nullptr) sqlite3_prepare_v2(connection, sql.c_str(), -1, &statement_, nullptr);
+        if (connection == nullptr) return;
+        if (sqlite3_prepare_v2(connection, sql.c_str(), -1, &statement_, nullptr) != SQLITE_OK) {
+            failed_ = true;
+        }
     }
     ~Query() { sqlite3_finalize(statement_); }
     Query(const Query&) = delete;
@@ -32,7 +36,15 @@ public:
         sqlite3_bind_int64(statement_, ++slot_, number);
         return *this;
     }
-    bool next() { return statement_ != nullptr && sqlite3_step(statement_) == SQLITE_ROW; }
+    bool next() {
+        if (statement_ == nullptr) return false;
+        const int status = sqlite3_step(statement_);
+        if (status != SQLITE_ROW && status != SQLITE_DONE) failed_ = true;
+        return status == SQLITE_ROW;
+    }
+    // Whether the statement could not be prepared or a step ended in an error (a damaged
+    // page, an I/O error) rather than at the last row: its rows may then be partial.
+    bool failed() const { return failed_; }
     std::string text(int column) const {
         const auto* value = sqlite3_column_text(statement_, column);
         if (value == nullptr) return {};
@@ -44,7 +56,26 @@ public:
 private:
     sqlite3_stmt* statement_ = nullptr;
     int slot_ = 0;
+    bool failed_ = false;
 };
+
+// The message for a classics file that cannot be used (GBK), naming the file.
+std::string classics_problem(const std::string& path, const char* cause) {
+    return gbk("古诗文库") + utf8_to_gbk(path) + gbk(cause) +
+           gbk("，古诗文的查找和选诗取名无法使用；请重新安装程序或重新生成该文件。");
+}
+
+// The query's Chinese characters as index tokens, at most kSearchCharacterLimit of them.
+std::string search_tokens(const std::string& query_gbk) {
+    const std::string tokens = classics::index_tokens(gbk_to_utf8(query_gbk));
+    size_t kept = 0;
+    for (size_t at = 0; at < tokens.size(); ++at) {
+        if (tokens[at] == ' ' && ++kept == ClassicsLibrary::kSearchCharacterLimit) {
+            return tokens.substr(0, at);
+        }
+    }
+    return tokens;
+}
 
 constexpr const char* kPoemColumns = "Id, 集, 作者, 标题, 出处, 内容";
 
@@ -63,19 +94,44 @@ bool ClassicsLibrary::open(const std::string& path) {
     std::lock_guard lock(use_);
     if (connection_ != nullptr) sqlite3_close_v2(connection_);
     connection_ = nullptr;
+    path_ = path;
+    problem_.clear();
+    // Only a regular file is opened: a pipe or a device in its place would hang the reads.
+    struct stat found {};
+    if (::stat(path.c_str(), &found) != 0) {
+        problem_ = classics_problem(path, "不存在");
+        return false;
+    }
+    if (!S_ISREG(found.st_mode)) {
+        problem_ = classics_problem(path, "不是普通文件");
+        return false;
+    }
     sqlite3* connection = nullptr;
     if (sqlite3_open_v2(path.c_str(), &connection, SQLITE_OPEN_READONLY | SQLITE_OPEN_FULLMUTEX,
                         nullptr) != SQLITE_OK) {
         sqlite3_close(connection);
+        problem_ = classics_problem(path, "无法打开");
         return false;
     }
     Query check(connection, "SELECT count(*) FROM LM_古诗文集");
     if (!check.next()) {
         sqlite3_close(connection);
+        problem_ = classics_problem(path, "已损坏或不是古诗文库");
         return false;
     }
     connection_ = connection;
     return true;
+}
+
+std::string ClassicsLibrary::problem() const {
+    std::lock_guard lock(use_);
+    return problem_;
+}
+
+void ClassicsLibrary::note_failure(bool failed) const {
+    if (failed && problem_.empty()) {
+        problem_ = classics_problem(path_, "已损坏，读取出错，结果可能不完整");
+    }
 }
 
 std::vector<std::string> ClassicsLibrary::collections() const {
@@ -83,13 +139,17 @@ std::vector<std::string> ClassicsLibrary::collections() const {
     std::vector<std::string> names;
     Query rows(connection_, "SELECT 集 FROM LM_古诗文集 ORDER BY Id");
     while (rows.next()) names.push_back(rows.text(0));
+    note_failure(rows.failed());
     return names;
 }
 
 std::pair<long long, long long> ClassicsLibrary::id_range(const std::string& collection) const {
     Query row(connection_, "SELECT 首篇, 末篇 FROM LM_古诗文集 WHERE 集 = ?");
     row.bind_gbk(collection);
-    if (!row.next()) return {0, -1};
+    if (!row.next()) {
+        note_failure(row.failed());
+        return {0, -1};
+    }
     return {row.number(0), row.number(1)};
 }
 
@@ -102,6 +162,7 @@ std::vector<ClassicPoet> ClassicsLibrary::poets(const std::string& collection) c
         poets.push_back({rows.text(0), static_cast<int>(rows.number(1)),
                          static_cast<int>(rows.number(2))});
     }
+    note_failure(rows.failed());
     return poets;
 }
 
@@ -114,6 +175,7 @@ std::vector<ClassicPoem> ClassicsLibrary::poems_where(const std::string& conditi
     for (const auto& text : texts) rows.bind_gbk(text);
     for (const long long number : numbers) rows.bind(number);
     while (rows.next()) poems.push_back(poem_of_row(rows));
+    note_failure(rows.failed());
     return poems;
 }
 
@@ -145,7 +207,7 @@ std::optional<ClassicPoem> ClassicsLibrary::find_title(const std::string& collec
 std::vector<ClassicPoem> ClassicsLibrary::search(const std::string& query,
                                                  const std::string& collection,
                                                  size_t limit) const {
-    const std::string tokens = classics::index_tokens(gbk_to_utf8(query));
+    const std::string tokens = search_tokens(query);
     if (tokens.empty() || limit == 0) return {};
     std::lock_guard lock(use_);
     long long first = 1, last = (1LL << 62);
@@ -159,6 +221,7 @@ std::vector<ClassicPoem> ClassicsLibrary::search(const std::string& query,
                                 "ORDER BY rowid LIMIT ?) ORDER BY Id");
     rows.bind_utf8("\"" + tokens + "\"").bind(first).bind(last).bind(static_cast<long long>(limit));
     while (rows.next()) poems.push_back(poem_of_row(rows));
+    note_failure(rows.failed());
     return poems;
 }
 

@@ -39,10 +39,16 @@ public:
     ClassicsLibrary(const ClassicsLibrary&) = delete;
     ClassicsLibrary& operator=(const ClassicsLibrary&) = delete;
 
-    // Opens a classics file read-only (closing one already open). False when it cannot be
-    // opened or is not a classics file.
+    // Opens a classics file read-only (closing one already open). False when it is missing,
+    // no regular file (a pipe there would hang every read), cannot be opened or is not a
+    // classics file; problem() then says which.
     bool open(const std::string& path);
     bool is_open() const { return connection_ != nullptr; }
+
+    // Empty while the file serves; otherwise a message (GBK) naming the file and what is wrong
+    // with it: missing, no file, not a classics file, or damaged (a read ended in an error,
+    // so a list or search may have come back partial). For the window and the command line.
+    std::string problem() const;
 
     // The collections in the order offered, 唐诗 among them.
     std::vector<std::string> collections() const;
@@ -58,11 +64,16 @@ public:
 
     // Texts whose title, poet or text holds the Chinese characters of `query` as a run (other
     // characters of the query are ignored), most famous first, at most `limit`; an empty
-    // collection searches them all. Empty when the query holds no Chinese character.
+    // collection searches them all. Empty when the query holds no Chinese character. Only the
+    // first kSearchCharacterLimit characters are searched: the index's cost grows with the
+    // query's length (a thousand characters take seconds), and no line is longer.
+    static constexpr size_t kSearchCharacterLimit = 20;
     std::vector<ClassicPoem> search(const std::string& query, const std::string& collection,
                                     size_t limit) const;
 
 private:
+    // Notes a read that ended in an error (see problem()); called under use_.
+    void note_failure(bool failed) const;
     // The Id range of a collection; {0, -1} when unknown.
     std::pair<long long, long long> id_range(const std::string& collection) const;
     std::vector<ClassicPoem> poems_where(const std::string& condition,
@@ -70,6 +81,8 @@ private:
                                          const std::vector<long long>& numbers) const;
 
     sqlite3* connection_ = nullptr;
+    std::string path_;
+    mutable std::string problem_;
     mutable std::mutex use_;
 };
 

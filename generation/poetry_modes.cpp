@@ -107,6 +107,20 @@ const std::string& no_names_from_characters_message() {
     return text;
 }
 
+namespace {
+
+// Pairs grow as the square of the pool: thousands of typed or ticked characters would fill
+// the memory, so a pool past the limit is cut to its first characters, and that is said.
+void cap_character_pool(std::vector<std::string>& pool, GenerationSink& sink, YieldPoint& yield) {
+    if (pool.size() <= kCombinationCharacterLimit) return;
+    sink.message({combination_limit_message(), gbk("提示"), MessageIcon::kInformation,
+                  MessageButtons::kOk});
+    yield();
+    pool.resize(kCombinationCharacterLimit);
+}
+
+}  // namespace
+
 void run_character_mode(const GenerationInputs& in, GenerationSink& sink, YieldPoint& yield) {
     // The preparation of the mode.
     std::vector<std::string> pool;
@@ -115,6 +129,7 @@ void run_character_mode(const GenerationInputs& in, GenerationSink& sink, YieldP
     if (in.mode == GenerationMode::kPoetry) {
         pool = poetry_pool(in.poem_characters, in.surname);
         list = ResultList::kPoetry;
+        cap_character_pool(pool, sink, yield);
     } else if (in.mode == GenerationMode::kCombination) {
         // A box without one usable character (letters, digits, symbols, traditional forms)
         // would give an empty list without a word: say why instead.
@@ -125,12 +140,7 @@ void run_character_mode(const GenerationInputs& in, GenerationSink& sink, YieldP
         }
         pool = combination_pool(in.combination_text, in.surname);
         list = ResultList::kCombination;
-        if (pool.size() > kCombinationCharacterLimit) {
-            sink.message({combination_limit_message(), gbk("提示"), MessageIcon::kInformation,
-                          MessageButtons::kOk});
-            yield();
-            pool.resize(kCombinationCharacterLimit);
-        }
+        cap_character_pool(pool, sink, yield);
     } else {
         pool = nickname_pool(in.surname);
     }

@@ -1,9 +1,9 @@
 #include "generation/result_list.h"
 
 #include <algorithm>
-#include <fstream>
 
 #include "analysis/name_analysis.h"
+#include "common/safe_file.h"
 #include "text/gbk.h"
 
 namespace langyue {
@@ -14,12 +14,6 @@ const std::string& column_separator() {
     return blanks;
 }
 
-bool write_bytes(const std::string& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return static_cast<bool>(out);
-}
 
 }  // namespace
 
@@ -59,12 +53,12 @@ std::string result_list_export_text(const std::vector<NameRow>& rows) {
     return text;
 }
 
-bool export_result_list(const std::vector<NameRow>& rows, const std::string& path) {
-    return write_bytes(path, result_list_export_text(rows));
+FileWriteOutcome export_result_list(const std::vector<NameRow>& rows, const std::string& path) {
+    return write_file_safely(path, result_list_export_text(rows));
 }
 
-bool export_classic_text(const std::string& text, const std::string& path) {
-    return write_bytes(path, text);
+FileWriteOutcome export_classic_text(const std::string& text, const std::string& path) {
+    return write_file_safely(path, text);
 }
 
 }  // namespace langyue

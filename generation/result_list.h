@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/name_row.h"
+#include "common/safe_file.h"
 
 namespace langyue {
 
@@ -23,11 +24,11 @@ void sort_by_score(std::vector<NameRow>& rows);
 // separated by four blanks, lines ended by CR LF (GBK).
 std::string result_list_export_text(const std::vector<NameRow>& rows);
 
-// Writes the export text to `path`, replacing any earlier file; false when it cannot be
-// written (the caller does not report it).
-bool export_result_list(const std::vector<NameRow>& rows, const std::string& path);
-// The classic page's text written unchanged.
-bool export_classic_text(const std::string& text, const std::string& path);
+// Writes the export text to `path` through write_file_safely: an earlier file is replaced
+// only once the new one is whole; the outcome says why when it could not be written.
+FileWriteOutcome export_result_list(const std::vector<NameRow>& rows, const std::string& path);
+// The classic page's text written unchanged, the same way.
+FileWriteOutcome export_classic_text(const std::string& text, const std::string& path);
 
 // The export files in the data folder.
 inline constexpr const char* kHighScoreExportFile = "NameList.txt";

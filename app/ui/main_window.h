@@ -94,11 +94,11 @@ public slots:
     void open_about_window();
 
     // Settings and naming records. After restore_settings every change of a saved input or
-    // of the records starts (or restarts) the save timer; save_changed_settings runs when it
-    // fires, save_settings at close.
+    // of the records starts the save timer unless it runs already; save_changed_settings runs
+    // when it fires, save_settings at close.
     void restore_settings();
     void save_settings();
-    bool write_settings();
+    FileWriteOutcome write_settings();
     void save_changed_settings();
     void add_naming_record(const QString& surname, const QString& given_name,
                            const QStringList& columns);

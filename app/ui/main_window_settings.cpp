@@ -28,8 +28,9 @@ namespace {
 
 const QString kLineBreak = QStringLiteral("\r\n");
 
-// How long the window waits after a change before saving: a burst of typing is one save, and
-// a crash loses at most this last moment of the session.
+// How long the window waits after the first unsaved change before saving: a burst of typing
+// is one save, and a crash loses at most this last moment of the session. Later changes do
+// not push the save back, so a steady stream of them is still saved every second.
 constexpr int kSettingsSaveDelayMs = 1000;
 
 std::string file_path(const QString& path) { return QFile::encodeName(path).toStdString(); }
@@ -124,7 +125,7 @@ void MainWindow::watch_settings_changes() {
 
 void MainWindow::settings_changed() {
     // Filling the controls from the file is no change; after close nothing more is saved.
-    if (settings_restored_ && !settings_saved_) save_timer_->start();
+    if (settings_restored_ && !settings_saved_ && !save_timer_->isActive()) save_timer_->start();
 }
 
 SavedSettings MainWindow::window_settings() const {
@@ -160,16 +161,17 @@ SavedSettings MainWindow::window_settings() const {
     return settings;
 }
 
-bool MainWindow::write_settings() {
+FileWriteOutcome MainWindow::write_settings() {
     const SavedSettings now = window_settings();
-    if (!write_settings_changes(file_path(settings_file_), last_saved_, now)) return false;
-    last_saved_ = now;
-    return true;
+    FileWriteOutcome saved = write_settings_changes(file_path(settings_file_), last_saved_, now);
+    if (saved) last_saved_ = now;
+    return saved;
 }
 
 void MainWindow::save_changed_settings() {
     if (save_timer_ != nullptr) save_timer_->stop();
-    if (write_settings()) {
+    const FileWriteOutcome saved = write_settings();
+    if (saved) {
         save_failure_told_ = false;
         return;
     }
@@ -178,7 +180,7 @@ void MainWindow::save_changed_settings() {
     if (save_failure_told_) return;
     save_failure_told_ = true;
     show_error(gbk("设置无法保存到") + utf8_to_gbk(file_path(settings_file_)) +
-               gbk("，本次的修改没有保存。"));
+               gbk("，本次的修改没有保存：") + saved.message);
 }
 
 void MainWindow::save_settings() {

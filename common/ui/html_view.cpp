@@ -1,18 +1,21 @@
 #include "common/ui/html_view.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QBuffer>
 #include <QContextMenuEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPrintDialog>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QStandardPaths>
 
 #include <memory>
 
 #include "common/messages.h"
+#include "common/safe_file.h"
 #include "common/ui/page_font.h"
 #include "common/ui/qt_text.h"
 
@@ -72,12 +75,13 @@ int paint_document_pages(const QTextDocument& source, QPainter& painter, const Q
 namespace {
 
 // Prints or writes a PDF of the page through paint_document_pages.
-bool print_document(const QTextDocument& document, QPrinter& printer, qreal screen_dpi) {
+template <typename PagedDevice>
+bool print_document(const QTextDocument& document, PagedDevice& device, qreal screen_dpi) {
     QPainter painter;
-    if (!painter.begin(&printer)) return false;
-    const QSizeF page = printer.pageLayout().paintRectPixels(printer.resolution()).size();
-    paint_document_pages(document, painter, page, printer.resolution(), screen_dpi,
-                         [&printer] { return printer.newPage(); });
+    if (!painter.begin(&device)) return false;
+    const QSizeF page = device.pageLayout().paintRectPixels(device.resolution()).size();
+    paint_document_pages(document, painter, page, device.resolution(), screen_dpi,
+                         [&device] { return device.newPage(); });
     return painter.end();
 }
 
@@ -111,28 +115,35 @@ void HtmlView::set_export_path_chooser(ExportPathChooser chooser) {
     export_path_chooser() = std::move(chooser);
 }
 
-bool HtmlView::save_page(const QString& path) const {
-    if (path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setColorMode(QPrinter::Color);
-        printer.setOutputFileName(path);
-        return print_document(*document(), printer, logicalDpiY()) && QFileInfo(path).size() > 0;
+FileWriteOutcome HtmlView::save_page(const QString& path) const {
+    const std::string target = QFile::encodeName(path).toStdString();
+    if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
+        return write_file_safely(target, to_gbk(source_.isEmpty() ? toHtml() : source_));
     }
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-    const std::string bytes = to_gbk(source_.isEmpty() ? toHtml() : source_);
-    return file.write(bytes.data(), static_cast<qint64>(bytes.size())) ==
-           static_cast<qint64>(bytes.size());
+    // The PDF is made in memory, on the page layout a PDF printer gives, then written whole.
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&pdf);
+        QPrinter layout(QPrinter::HighResolution);
+        layout.setOutputFormat(QPrinter::PdfFormat);
+        writer.setResolution(layout.resolution());
+        writer.setPageLayout(layout.pageLayout());
+        if (!print_document(*document(), writer, logicalDpiY())) {
+            return {false, gbk("无法生成PDF文件") + utf8_to_gbk(target)};
+        }
+    }
+    return write_file_safely(target, std::string_view(pdf.data().constData(),
+                                                      static_cast<size_t>(pdf.data().size())));
 }
 
 bool HtmlView::export_page() {
     const ExportPathChooser& chooser = export_path_chooser();
     const QString path = chooser ? chooser(window()) : ask_export_path(window());
     if (path.isEmpty()) return false;
-    if (save_page(path)) return true;
-    show_error(gbk("无法写入文件：") + to_gbk(path));
-    return false;
+    const FileWriteOutcome saved = save_page(path);
+    if (!saved) show_error(saved.message);
+    return static_cast<bool>(saved);
 }
 
 void HtmlView::contextMenuEvent(QContextMenuEvent* event) { event->accept(); }

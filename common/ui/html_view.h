@@ -11,6 +11,8 @@ class QPainter;
 
 namespace langyue {
 
+struct FileWriteOutcome;  // common/safe_file.h
+
 // Paints a document as it is printed: laid out in screen units and scaled up to the device's
 // resolution, so the one-pixel cell spacing that draws the report's table borders keeps its
 // thickness, and black text on the page's own cell colours (the skin's text colour stays off
@@ -31,8 +33,9 @@ public:
     const QString& page_source() const { return source_; }
 
     // Writes the shown page to `path`: a PDF when the name ends in ".pdf", otherwise the page
-    // as loaded (GBK, as its own charset line says). False when the file cannot be written.
-    bool save_page(const QString& path) const;
+    // as loaded (GBK, as its own charset line says). Written whole or not at all
+    // (write_file_safely); the outcome says why it could not be written.
+    FileWriteOutcome save_page(const QString& path) const;
 
     // Asks where an export goes: the path, or empty when the user cancels. The window uses a
     // save dialog; tests install their own answer. An empty chooser restores the dialog.
@@ -43,7 +46,8 @@ public slots:
     // Opens the system print dialog and prints the page when the user agrees (through
     // paint_document_pages, as the PDF export does).
     void print_page();
-    // Asks for a file and saves the page there (see save_page); false when cancelled or failed.
+    // Asks for a file and saves the page there (see save_page); false when cancelled or failed,
+    // a failure said through the message seam with its cause.
     bool export_page();
 
 protected:

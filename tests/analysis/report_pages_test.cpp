@@ -173,6 +173,22 @@ TEST(NameReportPage, TypedCharactersAreEscaped) {
                                 "<td class=\"char\">&amp;</td>", "<td class=\"char\">&quot;</td>"}));
 }
 
+// Every line the report fills with plain text is escaped, wherever the text came from: the
+// facts of a character read from a damaged record ("<a" as its traditional form), the
+// cited line and the chart line.
+TEST(NameReportPage, EveryPlainTextLineIsEscaped) {
+    NameAnalysis analysis = marker_analysis();
+    for (SlotFacts& slot : analysis.slot_facts) {
+        slot.traditional_form = slot.element = slot.pinyin = "<a";
+    }
+    analysis.grid_elements = {"<a", "<a", "<a", "<a", "<a"};
+    analysis.pattern = "<a";
+    const std::string page =
+        gbk_to_utf8(fill_name_report(analysis, gbk("<a 出处"), gbk("<a 喜用神")));
+    EXPECT_EQ(page.find("<a"), std::string::npos);
+    EXPECT_TRUE(in_order(page, {"&lt;a 出处", "&lt;a", "&lt;a 喜用神"}));
+}
+
 // The placeholders are replaced one after another in a fixed order, so a value that holds a
 // placeholder replaced later is filled in, and one that holds a placeholder replaced earlier
 // stays as it is.

@@ -4,13 +4,18 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <fstream>
+#include <thread>
 
 #include "app/ini_file.h"
 #include "app/naming_records.h"
 #include "app/settings.h"
+#include "common/file_lock.h"
+#include "tests/common/file_size_limit.h"
 #include "tests/test_support.h"
 #include "text/gbk.h"
 
@@ -242,6 +247,21 @@ TEST(SettingsTest, ReadsTheListIndexesAsNumbers) {
     }
 }
 
+// A record goes into the report and the exported pages, so one that is no name the window
+// would take typed is left out when read, with a note; a damaged byte alone does not count.
+TEST(SettingsTest, ARecordThatIsNoNameIsLeftOutWithANote) {
+    ScratchFile file;
+    file.write(gbk("[设置]\r\n名字记录=李 <a;1;2;3;4;5;6|王 子涵;1;2;3;4;5;6|ab cd;1|李;1|李") +
+               "\xFF" + gbk(" 明;1|\r\n"));
+    std::string problem;
+    const SavedSettings read = read_settings(file.path(), &problem);
+    ASSERT_EQ(read.records.size(), 2u);
+    EXPECT_EQ(read.records[0].name, record_name(gbk("王"), gbk("子涵")));
+    EXPECT_EQ(read.records[1].name, gbk("李") + "\xFF" + "\r\n" + gbk("明"));
+    EXPECT_NE(gbk_to_utf8(problem).find("3条不是有效的姓名"), std::string::npos)
+        << gbk_to_utf8(problem);
+}
+
 TEST(SettingsTest, ALongRecordListSurvivesWhole) {
     ScratchFile file;
     SavedSettings saved;
@@ -269,17 +289,101 @@ TEST(SettingsTest, OtherSectionsAndKeysAreKept) {
     EXPECT_EQ(read_settings(file.path()).surname, gbk("李"));
 }
 
+// A full disk: the new file does not fit, the earlier one stays whole and the cause is said.
 TEST(SettingsTest, AFailedWriteKeepsTheEarlierFile) {
     ScratchFile file;
     const std::string earlier = gbk("[设置]\r\n姓氏=王\r\n");
     file.write(earlier);
-    // The temporary file cannot be made where a folder of its name stands.
-    std::filesystem::create_directory(file.path() + ".tmp");
     SavedSettings saved;
     saved.surname = gbk("李");
-    EXPECT_FALSE(write_settings(file.path(), saved));
+    FileWriteOutcome written;
+    {
+        const test::FileSizeLimit full(earlier.size());
+        written = write_settings(file.path(), saved);
+    }
+    EXPECT_FALSE(written);
+    EXPECT_NE(written.message.find(utf8_to_gbk(file.path())), std::string::npos);
     EXPECT_EQ(test::read_file(file.path()), earlier);
-    EXPECT_TRUE(std::filesystem::is_directory(file.path() + ".tmp"));
+}
+
+// The temporary file has a fresh name each time: a link planted at the name older versions
+// used is not written through, and a folder standing there does not stop the save.
+TEST(SettingsTest, APlantedTemporaryIsNeitherFollowedNorInTheWay) {
+    ScratchFile file;
+    file.write(gbk("[设置]\r\n姓氏=王\r\n"));
+    const std::string victim = file.folder() + "/victim";
+    std::ofstream(victim) << "not yours";
+    std::filesystem::create_symlink(victim, file.path() + ".tmp");
+    SavedSettings saved;
+    saved.surname = gbk("李");
+    ASSERT_TRUE(write_settings(file.path(), saved));
+    EXPECT_EQ(test::read_file(victim), "not yours");
+    EXPECT_EQ(read_settings(file.path()).surname, gbk("李"));
+
+    std::filesystem::remove(file.path() + ".tmp");
+    std::filesystem::create_directory(file.path() + ".tmp");
+    saved.surname = gbk("赵");
+    ASSERT_TRUE(write_settings(file.path(), saved));
+    EXPECT_EQ(read_settings(file.path()).surname, gbk("赵"));
+}
+
+// A settings file the user made private stays private after a save.
+TEST(SettingsTest, APrivateSettingsFileStaysPrivate) {
+    ScratchFile file;
+    file.write(gbk("[设置]\r\n姓氏=王\r\n"));
+    std::filesystem::permissions(file.path(), std::filesystem::perms::owner_read |
+                                                  std::filesystem::perms::owner_write);
+    ASSERT_TRUE(write_settings(file.path(), SavedSettings{}));
+    EXPECT_EQ(std::filesystem::status(file.path()).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
+// Two windows add a name each, and one deletes a name both had: the file keeps both
+// additions and loses the deleted name, whichever saves last.
+TEST(SettingsTest, TwoWindowsRecordsAreMergedNameByName) {
+    const std::vector<NamingRecord> known = three_records();
+    SavedSettings start;
+    start.records = {known[0], known[2]};
+    const NamingRecord cheng_you = record("李", "承优", {"1", "2", "3", "4", "5", "6"});
+    const NamingRecord yan_zhi = record("李", "彦志", {"6", "5", "4", "3", "2", "1"});
+
+    SavedSettings window_b = start;
+    window_b.records.push_back(cheng_you);
+    SavedSettings window_a = start;
+    window_a.records = {known[0], yan_zhi};  // deleted 欧阳雪, added 李彦志
+
+    ScratchFile file;
+    ASSERT_TRUE(write_settings(file.path(), start));
+    ASSERT_TRUE(write_settings_changes(file.path(), start, window_b));
+    ASSERT_TRUE(write_settings_changes(file.path(), start, window_a));
+    EXPECT_EQ(read_settings(file.path()).records,
+              (std::vector<NamingRecord>{known[0], cheng_you, yan_zhi}));
+
+    // Window B saves again with nothing new: window A's changes stay.
+    ASSERT_TRUE(write_settings_changes(file.path(), window_b, window_b));
+    EXPECT_EQ(read_settings(file.path()).records.size(), 3u);
+}
+
+// A save waits while another holds the lock beside the file, so its read and replace never
+// interleave with the other's.
+TEST(SettingsTest, ASaveWaitsForTheLockBesideTheFile) {
+    ScratchFile file;
+    ASSERT_TRUE(write_settings(file.path(), SavedSettings{}));
+    std::atomic<bool> saved{false};
+    std::thread saver;
+    {
+        const ExclusiveFileLock other(file.path() + ".lock");
+        ASSERT_TRUE(other.locked());
+        saver = std::thread([&] {
+            SavedSettings mine;
+            mine.surname = gbk("李");
+            saved = static_cast<bool>(write_settings(file.path(), mine));
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        EXPECT_FALSE(saved);
+    }
+    saver.join();
+    EXPECT_TRUE(saved);
 }
 
 // A second instance or an editor wrote the file after this session read it: the session's

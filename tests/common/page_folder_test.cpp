@@ -11,9 +11,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "common/messages.h"
 #include "common/program_paths.h"
+#include "tests/common/file_size_limit.h"
 #include "tests/test_support.h"
 #include "text/gbk.h"
 
@@ -85,6 +87,49 @@ TEST_F(PageFolderTest, WithoutARuntimeFolderPagesGoToTheCache) {
     EXPECT_TRUE(starts_with(folder.path(), root_ / "cache/langyue/pages-")) << folder.path();
 }
 
+// A runtime "langyue" that is a link, or a folder of another user's, is never changed: not
+// its mode, not a folder inside it; the pages go to the cache instead.
+TEST_F(PageFolderTest, ALinkedOrForeignRuntimeFolderIsLeftAlone) {
+    const pid_t child = fork();
+    if (child == 0) _exit(0);
+    ASSERT_GT(child, 0);
+    waitpid(child, nullptr, 0);
+    const fs::path elsewhere = root_ / "elsewhere";
+    const fs::path ended = elsewhere / ("pages-" + std::to_string(child) + "-abc123");
+    fs::create_directories(ended);
+    ASSERT_EQ(::chmod(elsewhere.c_str(), 0755), 0);
+    const fs::path runtime_folder = root_ / "run/langyue";
+    const struct {
+        const char* what;
+        bool needs_root;
+        std::function<void()> make;
+    } cases[] = {
+        {"link", false, [&] { fs::create_directory_symlink(elsewhere, runtime_folder); }},
+        {"another user's folder", true, [&] {
+             fs::create_directories(runtime_folder / ("pages-" + std::to_string(child) + "-x"));
+             ASSERT_EQ(::chmod(runtime_folder.c_str(), 0755), 0);
+             ASSERT_EQ(::chown(runtime_folder.c_str(), 4321, 4321), 0);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.needs_root && ::geteuid() != 0) continue;
+        fs::remove_all(runtime_folder);
+        c.make();
+        struct stat before {};
+        ASSERT_EQ(::stat(runtime_folder.c_str(), &before), 0);
+        {
+            const InstancePageFolder folder;
+            EXPECT_TRUE(starts_with(folder.path(), root_ / "cache/langyue/pages-")) << folder.path();
+        }
+        struct stat after {};
+        ASSERT_EQ(::stat(runtime_folder.c_str(), &after), 0);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        EXPECT_EQ(std::distance(fs::directory_iterator(runtime_folder), fs::directory_iterator()),
+                  1);
+    }
+}
+
 // A run that crashed left its folder; the next run removes it, and keeps what is not a left
 // folder: a running program's (this one's) and anything not named as ours.
 TEST_F(PageFolderTest, FoldersOfEndedRunsAreRemoved) {
@@ -116,8 +161,10 @@ TEST_F(PageFolderTest, AFailedPageIsToldAndLeavesNoEarlierPage) {
     EXPECT_EQ(test::read_file((folder / "temp.html").string()), "earlier");
     EXPECT_TRUE(messages_.empty());
 
-    fs::create_directory(folder / "temp.html.tmp");  // the new page's bytes have nowhere to go
-    EXPECT_FALSE(write_page("temp.html", "new"));
+    {
+        const test::FileSizeLimit full(4);  // the new page's bytes have nowhere to go
+        EXPECT_FALSE(write_page("temp.html", "a longer new page"));
+    }
     EXPECT_FALSE(fs::exists(folder / "temp.html"));
     ASSERT_EQ(messages_.size(), 1u);
     EXPECT_NE(messages_[0].find((folder / "temp.html").string()), std::string::npos);

@@ -3,6 +3,12 @@
 #include "db/classics_library.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "db/classics_schema.h"
 #include "tests/test_support.h"
@@ -100,6 +106,79 @@ TEST(ClassicsLibrary, AMissingFileAnswersEmpty) {
     EXPECT_FALSE(library.open("/nonexistent/classics.db"));
     EXPECT_TRUE(library.collections().empty());
     EXPECT_TRUE(library.search(gbk("明月"), "", 5).empty());
+    EXPECT_NE(gbk_to_utf8(library.problem()).find("/nonexistent/classics.db不存在"),
+              std::string::npos);
+}
+
+// A long query is cut to its first characters, so a thousand repeated characters cost what
+// twenty do; the cut query still finds what its start finds.
+TEST(ClassicsSearch, ALongQueryIsCutToItsFirstCharacters) {
+    const ClassicsLibrary& library = fixture_library();
+    const auto poem = library.find_title(gbk("唐诗"), gbk("静夜思"));
+    ASSERT_TRUE(poem);
+    std::string first_twenty;  // the text's first twenty Chinese characters, without blanks
+    size_t characters = 0;
+    for (const char c : classics::index_tokens(gbk_to_utf8(poem->content))) {
+        if (c == ' ' && ++characters == ClassicsLibrary::kSearchCharacterLimit) break;
+        if (c != ' ') first_twenty += c;
+    }
+    ASSERT_GE(characters + 1, ClassicsLibrary::kSearchCharacterLimit);  // the text is long enough
+    EXPECT_EQ(titles(library.search(gbk(first_twenty + "多余的字"), "", 10)),
+              std::vector<std::string>{"静夜思"});
+}
+
+// The classics file is checked as the name database is: a pipe in its place is refused
+// without a read (it would hang), and a damaged page is said, not passed off as a short list.
+class DamagedClassicsFile : public testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("classics_damage_" + std::to_string(::getpid()));
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder_); }
+    std::filesystem::path folder_;
+};
+
+TEST_F(DamagedClassicsFile, APipeInItsPlaceIsRefusedWithoutHanging) {
+    const std::string pipe = (folder_ / "classics.db").string();
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    ClassicsLibrary library;
+    EXPECT_FALSE(library.open(pipe));
+    EXPECT_NE(gbk_to_utf8(library.problem()).find(pipe + "不是普通文件"), std::string::npos);
+}
+
+TEST_F(DamagedClassicsFile, AZeroedPageIsSaidByTheReadThatMeetsIt) {
+    const std::string copy = (folder_ / "classics.db").string();
+    std::filesystem::copy_file(test::fixture_program_dir() + "/data/classics.db", copy);
+    // The first page of the texts' table, found through the schema, zeroed as a disk fault
+    // would leave it.
+    const auto rows = [&copy](const std::string& statement) {
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(copy.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_stmt* query = nullptr;
+        sqlite3_prepare_v2(db, statement.c_str(), -1, &query, nullptr);
+        long long value = sqlite3_step(query) == SQLITE_ROW ? sqlite3_column_int64(query, 0) : 0;
+        sqlite3_finalize(query);
+        sqlite3_close(db);
+        return value;
+    };
+    const long long page_size = rows("PRAGMA page_size");
+    const long long root = rows("SELECT rootpage FROM sqlite_master WHERE name = 'LM_古诗文'");
+    ASSERT_GT(root, 1);
+    {
+        std::fstream file(copy, std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp((root - 1) * page_size);
+        const std::string zeros(static_cast<size_t>(page_size), '\0');
+        file.write(zeros.data(), static_cast<std::streamsize>(zeros.size()));
+    }
+    ClassicsLibrary library;
+    ASSERT_TRUE(library.open(copy));
+    EXPECT_EQ(library.problem(), "");
+    library.search(gbk("明月"), "", 10);
+    EXPECT_NE(gbk_to_utf8(library.problem()).find(copy + "已损坏"), std::string::npos)
+        << gbk_to_utf8(library.problem());
 }
 
 }  // namespace

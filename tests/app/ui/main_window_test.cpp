@@ -11,6 +11,7 @@
 #include <QDesktopServices>
 #include <QTextBrowser>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -594,6 +595,37 @@ private slots:
         QVERIFY(saved.contains(gbk_bytes("姓氏=赵")));
         QVERIFY(saved.contains(gbk_bytes("性别=1")));
         QVERIFY(saved.contains(gbk_bytes("李 明轩;")));
+    }
+
+    // Two windows each add a name and save in turn: both names stay, whichever saved last.
+    void two_windows_keep_each_others_records() {
+        auto window_a = created_window();
+        auto window_b = created_window();
+        window_b->add_naming_record(QStringLiteral("李"), QStringLiteral("承优"),
+                                    {"1", "2", "3", "4", "5", "6"});
+        QVERIFY(window_b->write_settings());
+        window_a->add_naming_record(QStringLiteral("李"), QStringLiteral("彦志"),
+                                    {"6", "5", "4", "3", "2", "1"});
+        QVERIFY(window_a->write_settings());
+        QVERIFY(saved_bytes().contains(gbk_bytes("李 承优;")));
+        QVERIFY(saved_bytes().contains(gbk_bytes("李 彦志;")));
+    }
+
+    // Changes coming steadily, faster than the save delay, are still saved within two
+    // seconds of the first one: later changes do not push the save back.
+    void a_steady_stream_of_changes_is_saved_within_two_seconds() {
+        auto window = created_window();
+        QElapsedTimer since_first;
+        since_first.start();
+        QLineEdit* surname = window->control<QLineEdit>(controls::kSurnameEdit);
+        for (int i = 0; since_first.elapsed() < 3000; ++i) {
+            surname->setText(i % 2 == 0 ? QStringLiteral("赵") : QStringLiteral("钱"));
+            if (saved_bytes().contains(gbk_bytes("姓氏="))) break;
+            QTest::qWait(200);
+        }
+        QVERIFY2(since_first.elapsed() <= 2300,
+                 qPrintable(QStringLiteral("first save after %1 ms").arg(since_first.elapsed())));
+        window->close();
     }
 
     // Bytes that are no GBK character cannot be shown; left alone they are saved back as

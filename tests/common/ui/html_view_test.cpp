@@ -14,7 +14,9 @@
 #include <QtTest>
 
 #include "analysis/report_pages.h"
+#include "common/messages.h"
 #include "common/ui/page_font.h"
+#include "tests/common/file_size_limit.h"
 #include "text/gbk.h"
 
 using langyue::HtmlView;
@@ -72,6 +74,45 @@ private slots:
         QVERIFY(pdf.open(QIODevice::ReadOnly));
         QVERIFY(pdf.read(5) == "%PDF-");
         HtmlView::set_export_path_chooser({});
+    }
+
+    // An export that does not fit (a full disk) leaves the earlier file whole, as HTML or as
+    // PDF, and says which file and why.
+    void a_failed_export_keeps_the_earlier_file_and_is_said() {
+        QTemporaryDir folder;
+        const QString page = folder.filePath(QStringLiteral("temp.html"));
+        langyue::write_gbk_file(page.toStdString(),
+                                langyue::gbk("<html><body><p>朗月照人</p></body></html>"));
+        HtmlView view;
+        view.open_page(page);
+        std::vector<std::string> said;
+        const langyue::MessageHandler previous =
+            langyue::set_message_handler([&said](const langyue::Message& message) {
+                said.push_back(langyue::gbk_to_utf8(message.text));
+                return langyue::MessageAnswer::kOk;
+            });
+        QString answer;
+        HtmlView::set_export_path_chooser([&answer](QWidget*) { return answer; });
+        for (const char* name : {"earlier.html", "earlier.pdf"}) {
+            answer = folder.filePath(QString::fromUtf8(name));
+            QFile earlier(answer);
+            QVERIFY(earlier.open(QIODevice::WriteOnly));
+            earlier.write("earlier");
+            earlier.close();
+            bool exported = true;
+            {
+                const langyue::test::FileSizeLimit full(8);
+                exported = view.export_page();
+            }
+            QVERIFY2(!exported, name);
+            QVERIFY(earlier.open(QIODevice::ReadOnly));
+            QCOMPARE(earlier.readAll(), QByteArray("earlier"));
+            QCOMPARE(said.size(), size_t(1));
+            QVERIFY2(said[0].find(answer.toStdString()) != std::string::npos, said[0].c_str());
+            said.clear();
+        }
+        HtmlView::set_export_path_chooser({});
+        langyue::set_message_handler(previous);
     }
 
     // The pages' font draws every radical and tone mark; 宋体 of the templates resolves to it.

@@ -13,6 +13,7 @@
 #include "common/ui/control_names.h"
 #include "common/ui/html_view.h"
 #include "reference/article_reader.h"
+#include "tests/common/file_size_limit.h"
 #include "tests/test_support.h"
 #include "text/gbk.h"
 
@@ -81,17 +82,17 @@ private slots:
         QVERIFY(shows(reader, QStringLiteral("第三篇正文。")));
     }
 
-    // A page that cannot be written (its temporary file's place is taken) is told, and the
-    // view goes empty instead of showing the article read before.
+    // A page that cannot be written (the disk is full) is told, and the view goes empty
+    // instead of showing the article read before.
     void anArticleThatCannotBeWrittenIsToldNotShownStale() {
         ArticleReaderWindow* reader =
             open_article_list(owner_, QStringLiteral("育儿百科"), QStringLiteral("备孕百科"));
         QVERIFY(shows(reader, QStringLiteral("第一篇正文。")));
-        const QString blocker = QString::fromStdString(scratch_->data_file("temp.html.tmp"));
-        QVERIFY(QDir().mkpath(blocker));
         test::RecordedMessages messages;
-        reader->title_list()->setCurrentItem(reader->title_list()->topLevelItem(1));
-        QDir().rmdir(blocker);
+        {
+            const test::FileSizeLimit full(16);
+            reader->title_list()->setCurrentItem(reader->title_list()->topLevelItem(1));
+        }
         QCOMPARE(messages.texts.size(), size_t(1));
         QVERIFY(messages.texts[0].find("temp.html") != std::string::npos);
         QVERIFY(!shows(reader, QStringLiteral("第一篇正文。")));
