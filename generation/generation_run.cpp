@@ -1,5 +1,7 @@
 #include "generation/generation_run.h"
 
+#include <optional>
+
 #include <span>
 
 #include "analysis/character_facts.h"
@@ -142,11 +144,41 @@ void run_super_lucky(Run& run) {
     fill_result_list(plan, in.surname, candidates, cache, verdicts, run.sink, run.yield);
 }
 
+// The 辈分 character of a two-character classic name: its place in the given name (0 or 1)
+// and the character (GBK); none when the setting is off or the names have one character.
+struct ClassicFixedCharacter {
+    size_t position = 0;
+    std::string character;
+};
+
+std::optional<ClassicFixedCharacter> classic_fixed_character(const GenerationInputs& in) {
+    using State = GenerationCharacterSetting::State;
+    const GenerationCharacterSetting& setting = in.generation_character;
+    if (in.given_length != 2 || !setting.is_set()) return std::nullopt;
+    if (setting.state == State::kSecondFixed) return ClassicFixedCharacter{0, setting.second_character};
+    return ClassicFixedCharacter{1, setting.third_character};
+}
+
 // Classic mode: the shuffled entries behind the surname, one row each. The rows carry the
 // name only: the classic run reads no character table, so strokes, grids and score stay 0.
 void run_classic(Run& run) {
     const GenerationInputs& in = run.inputs;
     std::vector<std::string> entries = classic_entries(in.sex, in.given_length);
+    // The 辈分 character keeps only the names that hold it in its place; where the lists
+    // have none, that is said rather than a list that ignores it.
+    if (const std::optional<ClassicFixedCharacter> fixed = classic_fixed_character(in)) {
+        std::erase_if(entries, [&fixed](const std::string& entry) {
+            const std::vector<std::string> characters = split_characters(entry);
+            return characters.size() != 2 || characters[fixed->position] != fixed->character;
+        });
+        if (entries.empty()) {
+            run.show(gbk("经典名字里没有") + (fixed->position == 0 ? gbk("第二个字") : gbk("第三个字")) +
+                         gbk("是“") + fixed->character +
+                         gbk("”的名字，请换用高分、超吉、诗词或组合起名，它们都按辈分字取名"),
+                     MessageIcon::kInformation);
+            return;
+        }
+    }
     shuffle_entries(entries, in.seed);
     NameRow row;
     row.surname = in.surname;

@@ -13,6 +13,7 @@
 #include "common/page_folder.h"
 #include "common/program_paths.h"
 #include "common/ui/control_names.h"
+#include "common/ui/name_list_model.h"
 #include "common/ui/qt_text.h"
 #include "common/ui/result_list_model.h"
 #include "text/gbk.h"
@@ -164,8 +165,14 @@ NameDetailWindow* open_name_detail(QAbstractItemView* list, const NamingFormValu
     }
     if (!is_result_list(list_name)) return nullptr;
 
-    const std::string surname = without_name_blanks(to_gbk(form.surname));
-    const std::string given = given_name_of_result(to_gbk(name), surname);
+    // A row of a run holds its own surname and given name: the surname box may have changed
+    // since. A list of another model (none in the window) is cut by the form's surname.
+    std::string surname = without_name_blanks(to_gbk(form.surname));
+    std::string given = given_name_of_result(to_gbk(name), surname);
+    if (const auto* rows = qobject_cast<const NameListModel*>(list->model())) {
+        surname = rows->row(row).surname;
+        given = rows->row(row).given;
+    }
     NameDetailRequest request = name_request(surname, given, form);
     request.caption = name;
     request.nickname = list_name == controls::kNicknameList;

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 #include <thread>
 
+#include "analysis/ui/open_name_detail.h"
 #include "analysis/ui/score_typed_name.h"
 #include "calendar/ui/birth_chart_page.h"
 #include "common/ui/naming_form.h"
@@ -27,6 +28,7 @@
 #include "common/ui/control_names.h"
 #include "common/ui/date_lists.h"
 #include "common/ui/program_images.h"
+#include "common/ui/qt_text.h"
 #include "common/ui/result_list_model.h"
 #include "db/load_name_database.h"
 #include "generation/ui/character_mode_pages.h"
@@ -161,6 +163,13 @@ void MainWindow::connect_lists() {
     remove->setObjectName(controls::kDeleteRecordMenuItem);
     connect(remove, &QAction::triggered, this, &MainWindow::delete_naming_record);
     connect(records, &QTableView::customContextMenuRequested, this, &MainWindow::show_records_menu);
+
+    // A classic name opens with the child's details (the classic list rates nothing, so it
+    // gives no record's numbers).
+    connect(&generation_controller(this), &GenerationController::classic_name_opened, this,
+            [this](const std::string& surname, const std::string& given) {
+                show_name_detail(name_request(surname, given, form_->values()), this);
+            });
 
     // The mode buttons change only the status-bar hint; the mode is read when naming starts.
     connect(mode_page_.modes, &QButtonGroup::idClicked, this, [this](int mode) {

@@ -22,6 +22,8 @@ QWidget* build_classic_page() {
     auto* names = new QPlainTextEdit;
     names->setObjectName(controls::kClassicNamesEdit);
     names->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // A list to read and double-click, not to edit: what is exported is what the run made.
+    names->setReadOnly(true);
     inner->addWidget(names);
     column->addWidget(group, 1);
 

@@ -7,10 +7,13 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTableView>
 #include <QUrl>
 
@@ -109,6 +112,9 @@ GenerationController::GenerationController(QWidget* window, NamingForm& form)
         if (auto* button = bind<QAbstractButton>(b.name)) {
             connect(button, &QAbstractButton::clicked, this, b.slot);
         }
+    }
+    if (auto* box = find<QPlainTextEdit>(controls::kClassicNamesEdit)) {
+        box->viewport()->installEventFilter(this);
     }
     if (auto* button = bind<QAbstractButton>(controls::kClassicGenerateButton)) {
         connect(button, &QAbstractButton::clicked, this,
@@ -539,6 +545,42 @@ GenerationController& generation_controller(QWidget* window) {
         return *found;
     }
     return *new GenerationController(window, *new NamingForm(window));
+}
+
+bool GenerationController::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        auto* box = find<QPlainTextEdit>(controls::kClassicNamesEdit);
+        if (box != nullptr && watched == box->viewport()) {
+            open_classic_name_at(static_cast<QMouseEvent*>(event)->position().toPoint());
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void GenerationController::open_classic_name_at(const QPoint& position) {
+    auto* box = find<QPlainTextEdit>(controls::kClassicNamesEdit);
+    if (box == nullptr || shown_.inputs.mode != GenerationMode::kClassic) return;
+    // The box lays the names out between blanks: the name is the run of characters around
+    // the point that was clicked.
+    const QTextCursor cursor = box->cursorForPosition(position);
+    const QString line = cursor.block().text();
+    const qsizetype at = cursor.positionInBlock();
+    const auto is_blank = [](QChar c) { return c.isSpace(); };
+    qsizetype start = std::min(at, line.size());
+    while (start > 0 && !is_blank(line[start - 1])) --start;
+    qsizetype end = start;
+    while (end < line.size() && !is_blank(line[end])) ++end;
+    const std::string name = to_gbk(line.mid(start, end - start));
+    const std::string& surname = shown_.inputs.surname;
+    if (surname.empty() || name.size() <= surname.size() || name.rfind(surname, 0) != 0) return;
+    const std::string given = name.substr(surname.size());
+    for (const std::string& listed : shown_.classic_names) {
+        if (listed == given) {
+            emit classic_name_opened(surname, given);
+            return;
+        }
+    }
 }
 
 }  // namespace langyue

@@ -103,11 +103,20 @@ public:
     LumettoWaiting* waiting_window() const { return waiting_; }
     // The model of a list of rated names; nullptr for the classic and English lists.
     NameListModel* list_model(ResultList list) const;
+    // The classic name under `position` of the classic box, opened when it is one.
+    void open_classic_name_at(const QPoint& position);
 
 signals:
     // What the status bar says of a run: "已生成 1,234 个" while it runs, then that it is
     // complete or stopped. The main window shows it in its status text.
     void run_status_changed(const QString& text);
+    // A name of the classic list was double-clicked: surname and given name (GBK), as the
+    // run listed them.
+    void classic_name_opened(const std::string& surname, const std::string& given);
+
+protected:
+    // The classic list's double-click.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 public slots:
     // A page's generate button asks for a run of `mode` (a GenerationMode).

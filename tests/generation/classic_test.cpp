@@ -4,6 +4,7 @@
 
 #include "generation/pools.h"
 #include "generation/result_list.h"
+#include "text/split_characters.h"
 #include "tests/generation/run_helpers.h"
 #include "tests/test_support.h"
 
@@ -113,6 +114,34 @@ TEST(Classic, ExportEqualsTheBoxByteForByte) {
     ASSERT_TRUE(export_classic_text(text, dir.data_file(kClassicExportFile)));
     EXPECT_EQ(test::read_file(dir.data_file(kClassicExportFile)), text);
     EXPECT_EQ(text.substr(0, 4), gbk("欧阳"));
+}
+
+// The 辈分 character keeps the classic names that hold it in its place; a character no
+// classic name holds there is said, not ignored.
+TEST(Classic, HonoursTheGenerationCharacterOrSaysWhyNot) {
+    GenerationInputs inputs = test::inputs_for(GenerationMode::kClassic, "李", "男", 2);
+    RecordingSink all;
+    test::run_to_end(inputs, all);
+    ASSERT_FALSE(all.list(ResultList::kClassic).empty());
+    // The first character of some classic name, fixed in the second place of the full name.
+    const std::string first = split_characters(all.list(ResultList::kClassic).front().given)[0];
+    inputs.generation_character.state = GenerationCharacterSetting::State::kSecondFixed;
+    inputs.generation_character.second_character = first;
+    RecordingSink fixed;
+    test::run_to_end(inputs, fixed);
+    ASSERT_FALSE(fixed.list(ResultList::kClassic).empty());
+    EXPECT_LT(fixed.list(ResultList::kClassic).size(), all.list(ResultList::kClassic).size());
+    for (const NameRow& row : fixed.list(ResultList::kClassic)) {
+        EXPECT_EQ(split_characters(row.given)[0], first) << gbk_to_utf8(row.given);
+    }
+    EXPECT_TRUE(fixed.messages().empty());
+
+    inputs.generation_character.second_character = gbk("龘");
+    RecordingSink none;
+    test::run_to_end(inputs, none);
+    EXPECT_TRUE(none.list(ResultList::kClassic).empty());
+    ASSERT_EQ(none.messages().size(), 1u);
+    EXPECT_NE(gbk_to_utf8(none.messages()[0].text).find("第二个字是“龘”"), std::string::npos);
 }
 
 }  // namespace

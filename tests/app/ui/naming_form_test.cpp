@@ -9,12 +9,14 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QTextCursor>
 #include <memory>
 
 #include "analysis/favourable_match.h"
@@ -25,9 +27,11 @@
 #include "common/program_paths.h"
 #include "common/ui/control_names.h"
 #include "common/ui/html_view.h"
+#include "common/ui/name_list_model.h"
 #include "common/ui/naming_form.h"
 #include "common/ui/result_list_model.h"
 #include "generation/favourable_element_boxes.h"
+#include "generation/ui/generation_controller.h"
 #include "tests/test_support.h"
 #include "text/gbk.h"
 
@@ -168,6 +172,43 @@ private slots:
     void the_poetry_tab_clicked_directly_lists_its_poets() {
         window_->pages()->setCurrentIndex(kPoetryPage);
         QVERIFY(window_->list_view(controls::kPoetList)->model()->rowCount() > 0);
+    }
+
+    // A listed name opens as the run listed it, whatever the surname box says now.
+    void a_listed_name_opens_with_its_own_surname() {
+        NameRow row;
+        row.surname = gbk("李");
+        row.given = gbk("朗月");
+        row.score = 92;
+        QTableView* list = window_->list_view(controls::kHighScoreList);
+        name_list_model_of(list)->append(std::span<const NameRow>(&row, 1));
+        window_->form().set_surname(QStringLiteral("欧阳"));
+        list->selectRow(0);
+        emit list->doubleClicked(list->model()->index(0, 1));
+        auto* detail = window_->findChild<NameDetailWindow*>();
+        QVERIFY(detail);
+        QCOMPARE(detail->windowTitle(), QStringLiteral("李朗月姓名详细解释"));
+    }
+
+    // The classic list is read-only, and a double-click on a name opens it.
+    void a_classic_name_opens_on_a_double_click() {
+        window_->form().set_surname(QStringLiteral("李"));
+        window_->form().set_given_length(2);
+        GenerationController& controller = generation_controller(window_.get());
+        controller.start_generation(GenerationMode::kClassic);
+        controller.worker().wait();
+        QTRY_VERIFY(!controller.run_active());
+        auto* box = control<QPlainTextEdit>(*window_, controls::kClassicNamesEdit);
+        QVERIFY(box->isReadOnly());
+        QTRY_VERIFY(!box->toPlainText().isEmpty());
+        window_->pages()->setCurrentIndex(kClassicPage);
+        const QString first = box->toPlainText().section(QLatin1Char(' '), 0, 0).trimmed();
+        QTextCursor cursor(box->document());
+        cursor.setPosition(1);
+        QTest::mouseDClick(box->viewport(), Qt::LeftButton, {}, box->cursorRect(cursor).center());
+        auto* detail = window_->findChild<NameDetailWindow*>();
+        QVERIFY(detail);
+        QCOMPARE(detail->windowTitle(), first + QStringLiteral("姓名详细解释"));
     }
 
     // The toolbar item of the page shown stands pressed.
