@@ -3,6 +3,7 @@
 #include <string>
 
 #include "calendar/birth_chart.h"
+#include "calendar/birth_moment.h"
 #include "common/ui/naming_form.h"
 
 namespace langyue {
@@ -17,11 +18,11 @@ ChartOptions chart_options_of(const BirthTime& birth) {
 
 std::optional<ChartBalance> birth_balance(const BirthTime& birth) {
     // A chart of its own, so the chart page's kept pillars are not touched.
+    // To the minute: a birth minutes after a 节 or an hour's edge has the later pillars.
     BirthChart chart;
-    const ChartTexts charted =
-        compute_birth_chart(chart, std::to_string(birth.year), std::to_string(birth.month),
-                            std::to_string(birth.day), std::to_string(birth.hour),
-                            chart_options_of(birth));
+    BirthMoment moment;
+    moment.clock = DateTime{birth.year, birth.month, birth.day, birth.hour, birth.minute, 0};
+    const ChartTexts charted = compute_birth_chart(chart, moment, chart_options_of(birth));
     if (!chart.moment) return std::nullopt;
     return charted.balance;
 }

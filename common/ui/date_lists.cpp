@@ -24,8 +24,8 @@ void fill_number_list(QComboBox* list, int first, int last, int selected) {
 
 namespace {
 
-constexpr int kFirstYear = 1970;
-constexpr int kLastYear = 2030;
+constexpr int kFirstYear = 1900;  // the calendar's range: a grandparent can be charted too
+constexpr int kLastYear = 2100;
 constexpr char kFollowsMonth[] = "langyue_day_follows_month";
 
 // Refills the day list with the days of the chosen month, when its length differs.

@@ -1,4 +1,4 @@
-// The date lists of the main window: years "1970" … "2030", months "1" … "12", days
+// The date lists of the main window: years "1900" … "2100", months "1" … "12", days
 // "1" … the last day of the chosen month, hours "0" … "23", minutes "0" … "59", plain
 // decimal texts.
 #pragma once
@@ -12,7 +12,7 @@ class QComboBox;
 namespace langyue {
 
 // Year index the chart and scoring pages select: "2013". (The mode page starts at today.)
-inline constexpr int kYearIndex2013 = 43;
+inline constexpr int kYearIndex2013 = 113;
 
 // "first" … "last" as decimal texts.
 QStringList number_items(int first, int last);

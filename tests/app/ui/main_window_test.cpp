@@ -385,7 +385,7 @@ private slots:
         };
         const QDate today = now.date();
         const Expected lists[] = {
-            {controls::kYearCombo, numbers(1970, 2030), QString::number(today.year())},
+            {controls::kYearCombo, numbers(1900, 2100), QString::number(today.year())},
             {controls::kMonthCombo, numbers(1, 12), QString::number(today.month())},
             {controls::kDayCombo, numbers(1, today.daysInMonth()), QString::number(today.day())},
             {controls::kHourCombo, numbers(0, 23), QString::number(now.time().hour())},
@@ -740,7 +740,7 @@ private slots:
             const char* name;
             const char* mode_page_list;
             QStringList items;
-        } lists[] = {{controls::kScoringYearCombo, controls::kYearCombo, numbers(1970, 2030)},
+        } lists[] = {{controls::kScoringYearCombo, controls::kYearCombo, numbers(1900, 2100)},
                      {controls::kScoringMonthCombo, controls::kMonthCombo, numbers(1, 12)},
                      {controls::kScoringDayCombo, controls::kDayCombo, numbers(1, 30)},
                      {controls::kScoringHourCombo, controls::kHourCombo, numbers(0, 23)},
@@ -761,8 +761,8 @@ private slots:
                      QStringLiteral("李"));
             QCOMPARE(window->control<QLineEdit>(controls::kScoringGivenNameEdit)->text(),
                      QStringLiteral("明"));
-            // 1975-6-6 5:05, on both pages and in the form.
-            QCOMPARE(window->form().values().birth, (langyue::BirthTime{1975, 6, 6, 5, 5, false, false}));
+            // 1905-6-6 5:05, on both pages and in the form.
+            QCOMPARE(window->form().values().birth, (langyue::BirthTime{1905, 6, 6, 5, 5, false, false}));
             for (const auto& list : lists) {
                 QComboBox* own = window->control<QComboBox>(QString::fromUtf8(list.name));
                 QCOMPARE(items_of(own), list.items);

@@ -124,6 +124,17 @@ private slots:
         QCOMPARE(window_->form().values().element_boxes.ticked, expected.ticked);
     }
 
+    // The 喜用神 reads the birth to the minute: 16:20 on 2024-02-04 is before 立春 (16:27),
+    // 16:40 after it, a different year and month.
+    void the_birth_balance_reads_the_minute() {
+        const auto before = birth_balance({2024, 2, 4, 16, 20, false, false});
+        const auto after = birth_balance({2024, 2, 4, 16, 40, false, false});
+        QVERIFY(before && after);
+        QVERIFY(before->strength.points != after->strength.points);
+        const auto same_hour = birth_balance({2024, 2, 4, 16, 0, false, false});
+        QVERIFY(same_hour->strength.points == before->strength.points);
+    }
+
     // Typed blanks never reach the judgement line.
     void a_typed_blank_never_reaches_the_judgement_line() {
         control<QLineEdit>(*window_, controls::kScoringSurnameEdit)->setText(QStringLiteral("王"));

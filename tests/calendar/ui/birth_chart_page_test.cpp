@@ -151,7 +151,7 @@ private slots:
             const char* name;
             int count;
             const char* current;
-        } lists[] = {{controls::kChartYearCombo, 61, "2018"},
+        } lists[] = {{controls::kChartYearCombo, 201, "2018"},
                      {controls::kChartMonthCombo, 12, "3"},
                      {controls::kChartDayCombo, 31, "4"},
                      {controls::kChartHourCombo, 24, "22"}};
@@ -160,7 +160,7 @@ private slots:
             QCOMPARE(combo->count(), list.count);
             QCOMPARE(combo->currentText(), QString::fromUtf8(list.current));
         }
-        QCOMPARE(s.find<QComboBox>(controls::kChartYearCombo)->itemText(0), QStringLiteral("1970"));
+        QCOMPARE(s.find<QComboBox>(controls::kChartYearCombo)->itemText(0), QStringLiteral("1900"));
         QCOMPARE(s.find<QComboBox>(controls::kChartHourCombo)->itemText(23), QStringLiteral("23"));
         QCOMPARE(s.tabs.currentIndex(), 6);
         // The chart stays that of the last query, and the radio buttons keep their state.

@@ -16,7 +16,7 @@ namespace langyue::test {
 inline void set_naming_date(MainWindow& window, const QStringList& texts) {
     const char* names[] = {controls::kYearCombo, controls::kMonthCombo, controls::kDayCombo,
                            controls::kHourCombo};
-    const int ranges[][2] = {{1970, 2030}, {1, 12}, {1, 31}, {0, 23}};
+    const int ranges[][2] = {{1900, 2100}, {1, 12}, {1, 31}, {0, 23}};
     for (int i = 0; i < 4; ++i) {
         auto* list = window.control<QComboBox>(QString::fromUtf8(names[i]));
         QVERIFY(list != nullptr);
