@@ -63,6 +63,7 @@ void MainWindow::build_menus() {
     auto add_item = [this](QMenu* menu, const QString& caption) {
         QAction* action = menu->addAction(caption);
         action->setObjectName(menu_item_name(caption));
+        menu_items_.insert(caption, action);
         return action;
     };
 
@@ -161,7 +162,7 @@ QAction* MainWindow::toolbar_item(int index) const {
 }
 
 QAction* MainWindow::menu_item(const QString& caption) const {
-    return menuBar()->findChild<QAction*>(menu_item_name(caption));
+    return menu_items_.value(caption);
 }
 
 void MainWindow::dispatch_toolbar_command(int index) {

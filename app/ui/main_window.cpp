@@ -95,7 +95,8 @@ void MainWindow::build_central_area() {
     mode_page_ = build_mode_page();
     bind_mode_page(mode_page_, *form_);
     pages_->addTab(mode_page_.page, QStringLiteral("模式选择"));
-    pages_->addTab(build_high_score_page(), QStringLiteral("高分模式"));
+    high_score_page_ = build_high_score_page();
+    pages_->addTab(high_score_page_.page, QStringLiteral("高分模式"));
     poetry_page_ = build_poetry_page();
     combination_page_ = build_combination_page();
     nickname_page_ = build_nickname_page();
@@ -113,12 +114,28 @@ void MainWindow::build_central_area() {
     pages_->addTab(scoring_page_.page, QStringLiteral("姓名评分"));
     records_page_ = build_records_page();
     pages_->addTab(records_page_.page, QStringLiteral("起名记录"));
-    pages_->addTab(build_super_lucky_page(), QStringLiteral("超吉模式"));
-    pages_->addTab(build_classic_page(), QStringLiteral("经典模式"));
+    super_lucky_page_ = build_super_lucky_page();
+    const ClassicPage classic = build_classic_page();
+    pages_->addTab(super_lucky_page_.page, QStringLiteral("超吉模式"));
+    pages_->addTab(classic.page, QStringLiteral("经典模式"));
     column->addWidget(pages_, 1);
     setCentralWidget(central);
     // The generation side runs on the form; the character-mode pages hand it their inputs.
-    new GenerationController(this, *form_);
+    GenerationControls controls;
+    controls.pages = pages_;
+    controls.mode_toolbar_item = toolbar_item(0);
+    controls.mode_menu_item = menu_item(QStringLiteral("模式选择"));
+    controls.mode = mode_page_;
+    controls.high_score = high_score_page_;
+    controls.super_lucky = super_lucky_page_;
+    controls.classic = classic;
+    controls.poem_names = poetry_page_.names;
+    controls.combination_list = combination_page_.list;
+    controls.nickname_list = nickname_page_.list;
+    controls.nickname_generate = nickname_page_.generate;
+    controls.english_surname = english_page_.surname;
+    controls.english_list = english_page_.list;
+    new GenerationController(this, *form_, controls);
     bind_character_mode_pages(this, poetry_page_, combination_page_, nickname_page_, english_page_,
                               player_);
     // Each page brings its own hint to the status bar.
@@ -147,7 +164,7 @@ void MainWindow::build_status_bar() {
 void MainWindow::connect_lists() {
     // A double-click on a Chinese name opens its detail; on an English name, plays it.
     for (QTableView* view :
-         {list_view(controls::kHighScoreList), list_view(controls::kSuperLuckyList),
+         {high_score_page_.list, super_lucky_page_.list,
           poetry_page_.names, combination_page_.list, nickname_page_.list, scoring_page_.list}) {
         connect(view, &QTableView::doubleClicked, this, [this, view] { open_name_detail(view); });
         open_on_enter(view, [this, view] { open_name_detail(view); });
@@ -191,11 +208,6 @@ void MainWindow::show_records_menu(const QPoint& position) {
     records_menu_->popup(records->viewport()->mapToGlobal(position));
 }
 
-QTableView* MainWindow::list_view(const QString& name) const { return control<QTableView>(name); }
-
-ResultListModel* MainWindow::list_model(const QString& name) const {
-    return list_model_of(list_view(name));
-}
 
 void MainWindow::set_status_hint(int image, const QString& text) {
     status_image_index_ = image;

@@ -9,6 +9,7 @@
 // The pages themselves are built in their own files (main_pages.h).
 #pragma once
 
+#include <QHash>
 #include <QMainWindow>
 #include <QStringList>
 #include <functional>
@@ -59,20 +60,13 @@ public:
     // tests).
     void set_database_loader(std::function<void()> loader) { database_loader_ = std::move(loader); }
 
-    // Controls by their control names.
-    template <typename Widget>
-    Widget* control(const QString& name) const {
-        return findChild<Widget*>(name);
-    }
     QTabWidget* pages() const { return pages_; }
     // What the user says about the child and the run: every page shows and edits it.
     NamingForm& form() const { return *form_; }
     BirthChartPage& chart_page() const { return *chart_; }
-    QTableView* list_view(const QString& name) const;
-    ResultListModel* list_model(const QString& name) const;
 
     // The toolbar's items by index (0 to 8; odd indexes are separators) and the menu items
-    // by caption.
+    // by caption (every item but the article lists').
     QAction* toolbar_item(int index) const;
     QAction* menu_item(const QString& caption) const;
     QMenu* records_menu() const { return records_menu_; }
@@ -143,6 +137,8 @@ private:
 
     NamingForm* form_ = nullptr;
     ModePage mode_page_;
+    HighScorePage high_score_page_;
+    SuperLuckyPage super_lucky_page_;
     PoetryPage poetry_page_;
     CombinationPage combination_page_;
     NicknamePage nickname_page_;
@@ -156,6 +152,7 @@ private:
     QLabel* status_picture_ = nullptr;
     QLabel* status_label_ = nullptr;
     QMenu* records_menu_ = nullptr;
+    QHash<QString, QAction*> menu_items_;
     int status_image_index_ = -1;
     bool settings_saved_ = false;
     QString settings_file_;

@@ -11,9 +11,10 @@
 
 namespace langyue {
 
-QWidget* build_classic_page() {
-    auto* page = new QWidget;
-    auto* column = new QVBoxLayout(page);
+ClassicPage build_classic_page() {
+    ClassicPage page;
+    page.page = new QWidget;
+    auto* column = new QVBoxLayout(page.page);
     column->setContentsMargins(8, 8, 8, 8);
     column->setSpacing(8);
     QGroupBox* group = make_group(controls::kGroup20);
@@ -25,13 +26,16 @@ QWidget* build_classic_page() {
     // A list to read and double-click, not to edit: what is exported is what the run made.
     names->setReadOnly(true);
     inner->addWidget(names);
+    page.names = names;
     column->addWidget(group, 1);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(
-        make_button(controls::kClassicGenerateButton, QStringLiteral("不满意?再生成一次")));
-    buttons->addWidget(make_button(controls::kClassicExportButton, QStringLiteral("导出")));
+    page.generate =
+        make_button(controls::kClassicGenerateButton, QStringLiteral("不满意?再生成一次"));
+    page.export_button = make_button(controls::kClassicExportButton, QStringLiteral("导出"));
+    buttons->addWidget(page.generate);
+    buttons->addWidget(page.export_button);
     column->addLayout(buttons);
     return page;
 }

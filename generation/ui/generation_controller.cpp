@@ -43,26 +43,6 @@ namespace {
 
 const char* const kObjectName = "GenerationController";
 
-// The view of a list of rated names; nullptr for the classic and English lists.
-const char* list_name(ResultList list) {
-    switch (list) {
-        case ResultList::kHighScore:
-            return controls::kHighScoreList;
-        case ResultList::kSuperLucky:
-            return controls::kSuperLuckyList;
-        case ResultList::kPoetry:
-            return controls::kPoemNamesList;
-        case ResultList::kCombination:
-            return controls::kCombinationList;
-        case ResultList::kNickname:
-            return controls::kNicknameList;
-        case ResultList::kClassic:
-        case ResultList::kEnglish:
-            return nullptr;
-    }
-    return nullptr;
-}
-
 size_t slot(ResultList list) { return static_cast<size_t>(list); }
 
 // "已生成 1,234 个": the count with a thousands separator.
@@ -70,102 +50,63 @@ QString listed_text(int listed) {
     return QStringLiteral("已生成 %1 个").arg(QLocale(QLocale::English).toString(listed));
 }
 
-// The super-lucky boxes: masters, then the element boxes 选择框_金k … 选择框_土k.
-const char* const kMasterNames[4] = {
-    controls::kSecondPlaceElementBox, controls::kThirdPlaceElementBox,
-    controls::kEveryCharacterHasElementBox, controls::kNoCharacterHasElementBox};
-const char* const kElementNames[5] = {"金", "木", "水", "火", "土"};
-
 // A file-system path (native bytes) as text.
 QString local_path(const std::string& path) {
     return QFile::decodeName(QByteArray::fromStdString(path));
 }
 
-QString element_box_name(int master, int element) {
-    return controls::kElementBoxPrefix + QString::fromUtf8(kElementNames[element]) +
-           QString::number(master);
-}
-
 }  // namespace
 
-GenerationController::GenerationController(QWidget* window, NamingForm& form)
-    : QObject(window), window_(window), form_(form) {
+GenerationController::GenerationController(QWidget* window, NamingForm& form,
+                                           const GenerationControls& controls)
+    : QObject(window), window_(window), form_(form), controls_(controls) {
     setObjectName(QString::fromLatin1(kObjectName));
     opener_ = [](const QString& path) {
         return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
     };
     folder_chooser_ = [window] { return choose_export_folder(window); };
 
+    const HighScorePage& high = controls.high_score;
+    const SuperLuckyPage& super = controls.super_lucky;
     const struct {
-        const char* name;
+        QAbstractButton* button;
         void (GenerationController::*slot)();
     } buttons[] = {
-        {controls::kStartButton, &GenerationController::press_start_button},
-        {controls::kHighScorePauseButton, &GenerationController::toggle_high_score_pause},
-        {controls::kSuperLuckyPauseButton, &GenerationController::toggle_super_lucky_pause},
-        {controls::kHighScoreStopButton, &GenerationController::stop_high_score_run},
-        {controls::kSuperLuckyStopButton, &GenerationController::stop_super_lucky_run},
-        {controls::kHighScoreExportButton, &GenerationController::export_high_score_list},
-        {controls::kSuperLuckyExportButton, &GenerationController::export_super_lucky_list},
-        {controls::kClassicExportButton, &GenerationController::export_classic_text}};
-    for (const auto& b : buttons) {
-        if (auto* button = bind<QAbstractButton>(b.name)) {
-            connect(button, &QAbstractButton::clicked, this, b.slot);
+        {controls.mode.start, &GenerationController::press_start_button},
+        {high.pause, &GenerationController::toggle_high_score_pause},
+        {super.pause, &GenerationController::toggle_super_lucky_pause},
+        {high.stop, &GenerationController::stop_high_score_run},
+        {super.stop, &GenerationController::stop_super_lucky_run},
+        {high.export_button, &GenerationController::export_high_score_list},
+        {super.export_button, &GenerationController::export_super_lucky_list},
+        {controls.classic.export_button, &GenerationController::export_classic_text}};
+    for (const auto& b : buttons) connect(b.button, &QAbstractButton::clicked, this, b.slot);
+    controls.classic.names->viewport()->installEventFilter(this);
+    const struct {
+        QAbstractButton* button;
+        GenerationMode mode;
+    } runs[] = {{controls.classic.generate, GenerationMode::kClassic},
+                {high.regenerate, GenerationMode::kHighScore},
+                {super.generate, GenerationMode::kSuperLucky}};
+    for (const auto& r : runs) {
+        const GenerationMode mode = r.mode;
+        connect(r.button, &QAbstractButton::clicked, this, [this, mode] { start_generation(mode); });
+    }
+    for (size_t master = 0; master < super.masters.size(); ++master) {
+        connect(super.masters[master], &QCheckBox::clicked, this,
+                [this, master] { click_master(static_cast<int>(master)); });
+        for (QCheckBox* box : super.elements[master]) {
+            connect(box, &QCheckBox::toggled, this,
+                    [this] { form_.set_element_boxes(read_element_boxes()); });
         }
     }
-    if (auto* box = find<QPlainTextEdit>(controls::kClassicNamesEdit)) {
-        box->viewport()->installEventFilter(this);
-    }
-    if (auto* button = bind<QAbstractButton>(controls::kClassicGenerateButton)) {
-        connect(button, &QAbstractButton::clicked, this,
-                [this] { start_generation(GenerationMode::kClassic); });
-    }
-    if (auto* button = bind<QAbstractButton>(controls::kHighScoreRegenerateButton)) {
-        connect(button, &QAbstractButton::clicked, this,
-                [this] { start_generation(GenerationMode::kHighScore); });
-    }
-    if (auto* button = bind<QAbstractButton>(controls::kSuperLuckyGenerateButton)) {
-        connect(button, &QAbstractButton::clicked, this,
-                [this] { start_generation(GenerationMode::kSuperLucky); });
-    }
-    for (int master = 0; master < 4; ++master) {
-        if (auto* box = bind<QCheckBox>(kMasterNames[master])) {
-            connect(box, &QCheckBox::clicked, this, [this, master] { click_master(master); });
-        }
-        for (int element = 0; element < 5; ++element) {
-            if (auto* box = window_->findChild<QCheckBox*>(element_box_name(master, element))) {
-                connect(box, &QCheckBox::toggled, this,
-                        [this] { form_.set_element_boxes(read_element_boxes()); });
-            }
-        }
-    }
-    if (auto* button = bind<QAbstractButton>(controls::kFavourableElementsButton)) {
-        connect(button, &QAbstractButton::clicked, this, [this] { set_boxes_from_birth_chart(); });
-    }
-    if (auto* label = bind<ClickableLabel>(controls::kGenerationCharacterLabel)) {
-        connect(label, &ClickableLabel::released, this,
-                &GenerationController::open_generation_character_window);
-    }
+    connect(super.favourable, &QAbstractButton::clicked, this, [this] { set_boxes_from_birth_chart(); });
+    connect(controls.mode.generation_character, &ClickableLabel::released, this,
+            &GenerationController::open_generation_character_window);
     show_run_state();
 }
 
 GenerationController::~GenerationController() { worker_.cancel(); }
-
-template <typename Widget>
-Widget* GenerationController::find(const char* name) const {
-    return window_->findChild<Widget*>(QString::fromUtf8(name));
-}
-
-template <typename Widget>
-Widget* GenerationController::bind(const char* name) {
-    Widget* widget = find<Widget>(name);
-    if (!widget) {
-        // A control the window lacks leaves its button dead: say so instead of skipping it.
-        missing_controls_.append(QString::fromUtf8(name));
-        qWarning("GenerationController: the window has no control %s", name);
-    }
-    return widget;
-}
 
 GenerationInputs GenerationController::read_inputs(GenerationMode mode) const {
     const NamingFormValues& form = form_.values();
@@ -227,13 +168,12 @@ const GenerationCharacterSetting& GenerationController::generation_character() c
 void GenerationController::press_start_button() {
     // Nothing runs on a surname the shared checks refuse; they also say why.
     const std::optional<std::string> checked =
-        checked_box_text(find<QLineEdit>(controls::kSurnameEdit), NamePart::kSurname);
+        checked_box_text(controls_.mode.surname, NamePart::kSurname);
     if (!checked) return;
     const QString surname = from_gbk(*checked);  // as checked: spaces taken out
     GenerationMode mode = GenerationMode::kClassic;
-    if (auto* group = window_->findChild<QButtonGroup*>(controls::kModeGroup)) {
-        if (group->checkedId() >= 0) mode = static_cast<GenerationMode>(group->checkedId());
-    }
+    if (controls_.mode.modes->checkedId() >= 0)
+        mode = static_cast<GenerationMode>(controls_.mode.modes->checkedId());
     switch (mode) {
         case GenerationMode::kClassic:
             start_generation(mode);
@@ -260,11 +200,8 @@ void GenerationController::press_start_button() {
             show_page(kNicknamePage);
             break;
         case GenerationMode::kEnglish:
-            if (auto* english = find<QLineEdit>(controls::kEnglishSurnameEdit))
-                english->setText(surname);
-            if (auto* view = find<QTableView>(controls::kEnglishList)) {
-                if (auto* model = list_model_of(view)) model->clear();
-            }
+            controls_.english_surname->setText(surname);
+            if (auto* model = list_model_of(controls_.english_list)) model->clear();
             show_page(kEnglishPage);
             break;
         case GenerationMode::kSuperLucky: {
@@ -309,28 +246,28 @@ void GenerationController::show_run_state() {
     const auto fills = [&](ResultList list) {
         return active && result_list_of(shown_.inputs.mode) == list;
     };
+    const HighScorePage& high = controls_.high_score;
+    const SuperLuckyPage& super = controls_.super_lucky;
     const struct {
         ResultList list;
-        const char* pause;
-        const char* stop;
-    } pages[] = {
-        {ResultList::kHighScore, controls::kHighScorePauseButton, controls::kHighScoreStopButton},
-        {ResultList::kSuperLucky, controls::kSuperLuckyPauseButton, controls::kSuperLuckyStopButton}};
+        QAbstractButton* pause;
+        QAbstractButton* stop;
+    } pages[] = {{ResultList::kHighScore, high.pause, high.stop},
+                 {ResultList::kSuperLucky, super.pause, super.stop}};
     for (const auto& page : pages) {
-        if (auto* pause = find<QAbstractButton>(page.pause)) {
-            pause->setEnabled(fills(page.list));
-            pause->setText(fills(page.list) && paused ? QStringLiteral("继续") : QStringLiteral("暂停"));
-        }
-        set_enabled(page.stop, fills(page.list));
+        page.pause->setEnabled(fills(page.list));
+        page.pause->setText(fills(page.list) && paused ? QStringLiteral("继续")
+                                                       : QStringLiteral("暂停"));
+        page.stop->setEnabled(fills(page.list));
     }
-    set_enabled(controls::kModeToolbarItem, !active || paused);
-    set_enabled(controls::kModeMenuItem, !active);
-    set_enabled(controls::kHighScoreRegenerateButton, !fills(ResultList::kHighScore));
-    set_enabled(controls::kSuperLuckyGenerateButton, !fills(ResultList::kSuperLucky));
+    if (controls_.mode_toolbar_item) controls_.mode_toolbar_item->setEnabled(!active || paused);
+    if (controls_.mode_menu_item) controls_.mode_menu_item->setEnabled(!active);
+    high.regenerate->setEnabled(!fills(ResultList::kHighScore));
+    super.generate->setEnabled(!fills(ResultList::kSuperLucky));
     // A paused list can be exported as far as it goes.
-    set_enabled(controls::kHighScoreExportButton, !fills(ResultList::kHighScore) || paused);
-    set_enabled(controls::kSuperLuckyExportButton, !fills(ResultList::kSuperLucky) || paused);
-    set_enabled(controls::kNicknameGenerateButton, !fills(ResultList::kNickname));
+    high.export_button->setEnabled(!fills(ResultList::kHighScore) || paused);
+    super.export_button->setEnabled(!fills(ResultList::kSuperLucky) || paused);
+    controls_.nickname_generate->setEnabled(!fills(ResultList::kNickname));
 }
 
 void GenerationController::show_run_status() {
@@ -375,8 +312,7 @@ void GenerationController::export_super_lucky_list() {
 }
 
 void GenerationController::export_classic_text() {
-    QString text;
-    if (auto* box = find<QPlainTextEdit>(controls::kClassicNamesEdit)) text = box->toPlainText();
+    QString text = controls_.classic.names->toPlainText();
     // The box keeps its line breaks as LF; the text it was given had CR LF.
     text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
     const std::string path = export_path(kClassicExportFile);
@@ -394,15 +330,13 @@ ElementBoxes GenerationController::read_element_boxes() const {
     ElementBoxes boxes;
     for (int master = 0; master < 4; ++master) {
         const auto m = static_cast<size_t>(master);
-        if (auto* box = find<QCheckBox>(kMasterNames[master])) {
-            boxes.master_checked[m] = box->isChecked();
-            boxes.master_enabled[m] = box->isEnabled();
-        }
-        for (int element = 0; element < 5; ++element) {
-            if (auto* box = window_->findChild<QCheckBox*>(element_box_name(master, element))) {
-                boxes.ticked[m][static_cast<size_t>(element)] = box->isChecked();
-                if (element == 0) boxes.ticks_enabled[m] = box->isEnabled();
-            }
+        const QCheckBox* box = controls_.super_lucky.masters[m];
+        boxes.master_checked[m] = box->isChecked();
+        boxes.master_enabled[m] = box->isEnabled();
+        for (size_t element = 0; element < 5; ++element) {
+            const QCheckBox* tick = controls_.super_lucky.elements[m][element];
+            boxes.ticked[m][element] = tick->isChecked();
+            if (element == 0) boxes.ticks_enabled[m] = tick->isEnabled();
         }
     }
     return boxes;
@@ -411,15 +345,13 @@ ElementBoxes GenerationController::read_element_boxes() const {
 void GenerationController::write_element_boxes(const ElementBoxes& boxes) {
     for (int master = 0; master < 4; ++master) {
         const auto m = static_cast<size_t>(master);
-        if (auto* box = find<QCheckBox>(kMasterNames[master])) {
-            box->setChecked(boxes.master_checked[m]);
-            box->setEnabled(boxes.master_enabled[m]);
-        }
-        for (int element = 0; element < 5; ++element) {
-            if (auto* box = window_->findChild<QCheckBox*>(element_box_name(master, element))) {
-                box->setChecked(boxes.ticked[m][static_cast<size_t>(element)]);
-                box->setEnabled(boxes.ticks_enabled[m]);
-            }
+        QCheckBox* box = controls_.super_lucky.masters[m];
+        box->setChecked(boxes.master_checked[m]);
+        box->setEnabled(boxes.master_enabled[m]);
+        for (size_t element = 0; element < 5; ++element) {
+            QCheckBox* tick = controls_.super_lucky.elements[m][element];
+            tick->setChecked(boxes.ticked[m][element]);
+            tick->setEnabled(boxes.ticks_enabled[m]);
         }
     }
     form_.set_element_boxes(boxes);
@@ -457,32 +389,42 @@ void GenerationController::close_waiting_window() {
     if (waiting_ != nullptr) waiting_->hide();
 }
 
-void GenerationController::set_enabled(const char* control, bool enabled) {
-    const QString name = QString::fromUtf8(control);
-    if (auto* action = window_->findChild<QAction*>(name)) {
-        action->setEnabled(enabled);
-    } else if (auto* widget = window_->findChild<QWidget*>(name)) {
-        widget->setEnabled(enabled);
-    }
+void GenerationController::show_page(int page) {
+    controls_.pages->setCurrentIndex(page);
 }
 
-void GenerationController::show_page(int page) {
-    if (auto* pages = find<QTabWidget>(controls::kMainPages)) pages->setCurrentIndex(page);
+QTableView* GenerationController::list_view(ResultList list) const {
+    switch (list) {
+        case ResultList::kHighScore:
+            return controls_.high_score.list;
+        case ResultList::kSuperLucky:
+            return controls_.super_lucky.list;
+        case ResultList::kPoetry:
+            return controls_.poem_names;
+        case ResultList::kCombination:
+            return controls_.combination_list;
+        case ResultList::kNickname:
+            return controls_.nickname_list;
+        case ResultList::kClassic:
+        case ResultList::kEnglish:
+            return nullptr;
+    }
+    return nullptr;
 }
 
 NameListModel* GenerationController::list_model(ResultList list) const {
     // Found once: a run appends up to 100,000 rows in batches, and a search of the window's
     // controls per batch would add up.
     QPointer<NameListModel>& model = models_[slot(list)];
-    const char* name = list_name(list);
-    if (model.isNull() && name != nullptr) model = name_list_model_of(find<QTableView>(name));
+    QTableView* view = list_view(list);
+    if (model.isNull() && view != nullptr) model = name_list_model_of(view);
     return model.data();
 }
 
 void GenerationController::clear_list(ResultList list) {
     if (NameListModel* model = list_model(list)) model->clear();
     if (list == ResultList::kClassic) {
-        if (auto* box = find<QPlainTextEdit>(controls::kClassicNamesEdit)) box->clear();
+        controls_.classic.names->clear();
     }
 }
 
@@ -524,10 +466,8 @@ void GenerationController::run_finished(const RunFinished& outcome) {
         model->sort_by_score();
     }
     if (list == ResultList::kClassic) {
-        if (auto* box = find<QPlainTextEdit>(controls::kClassicNamesEdit)) {
-            box->setPlainText(from_gbk(classic_text(shown_.inputs.surname, shown_.classic_names,
-                                                    shown_.inputs.given_length)));
-        }
+        controls_.classic.names->setPlainText(from_gbk(classic_text(
+            shown_.inputs.surname, shown_.classic_names, shown_.inputs.given_length)));
     }
     close_waiting_window();
     show_run_state();
@@ -540,17 +480,13 @@ MessageAnswer GenerationController::show_run_message(const Message& message) {
 }
 
 GenerationController& generation_controller(QWidget* window) {
-    if (auto* found = window->findChild<GenerationController*>(QString::fromLatin1(kObjectName),
-                                                               Qt::FindDirectChildrenOnly)) {
-        return *found;
-    }
-    return *new GenerationController(window, *new NamingForm(window));
+    return *window->findChild<GenerationController*>(QString::fromLatin1(kObjectName),
+                                                      Qt::FindDirectChildrenOnly);
 }
 
 bool GenerationController::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonDblClick) {
-        auto* box = find<QPlainTextEdit>(controls::kClassicNamesEdit);
-        if (box != nullptr && watched == box->viewport()) {
+        if (watched == controls_.classic.names->viewport()) {
             open_classic_name_at(static_cast<QMouseEvent*>(event)->position().toPoint());
             return true;
         }
@@ -559,8 +495,8 @@ bool GenerationController::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void GenerationController::open_classic_name_at(const QPoint& position) {
-    auto* box = find<QPlainTextEdit>(controls::kClassicNamesEdit);
-    if (box == nullptr || shown_.inputs.mode != GenerationMode::kClassic) return;
+    QPlainTextEdit* box = controls_.classic.names;
+    if (shown_.inputs.mode != GenerationMode::kClassic) return;
     // The box lays the names out between blanks: the name is the run of characters around
     // the point that was clicked.
     const QTextCursor cursor = box->cursorForPosition(position);

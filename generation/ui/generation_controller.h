@@ -2,8 +2,8 @@
 // the generate, pause, stop and export buttons of the high-score, super-lucky and classic pages,
 // the runs the poetry, combination, nickname and English pages ask for, the super-lucky
 // master boxes, the generation-character window behind 标签_设置辈份, and the one generation
-// worker. Controls are found by their control names under the window, so the controller works
-// on the main window and on any widget holding controls of those names.
+// worker. The window hands it the typed controls it drives (GenerationControls) and the
+// naming form its runs read.
 #pragma once
 
 #include <QObject>
@@ -20,7 +20,9 @@
 #include "generation/generation_inputs.h"
 #include "generation/generation_sink.h"
 #include "generation/generation_worker.h"
+#include "generation/ui/generation_pages.h"
 
+class QTableView;
 class QWidget;
 class QAbstractButton;
 
@@ -35,7 +37,7 @@ class GenerationController : public QObject {
 
 public:
     // Runs take their inputs from `form` (owned by the window, outliving the controller).
-    GenerationController(QWidget* window, NamingForm& form);
+    GenerationController(QWidget* window, NamingForm& form, const GenerationControls& controls);
     ~GenerationController() override;
 
     // start_generation: a new run of `mode` with the window's inputs as they are now, into an
@@ -57,9 +59,6 @@ public:
     // sets it once at start-up to the surname box's text.
     const QString& last_generated_surname() const { return last_generated_surname_; }
     void set_last_generated_surname(const QString& surname) { last_generated_surname_ = surname; }
-    // The control names this controller looked for at construction and did not find; empty
-    // on the main window.
-    const QStringList& missing_controls() const { return missing_controls_; }
     // How an export file is opened (the system's viewer unless replaced, e.g. in tests);
     // returns whether something opened it.
     void set_file_opener(std::function<bool(const QString&)> opener) {
@@ -138,12 +137,9 @@ public slots:
     bool set_boxes_from_birth_chart();
 
 private:
-    template <typename Widget>
-    Widget* find(const char* name) const;
-    template <typename Widget>
-    Widget* bind(const char* name);
     void clear_list(ResultList list);
-    void set_enabled(const char* control, bool enabled);
+    // The view of a list of rated names; nullptr for the classic and English lists.
+    QTableView* list_view(ResultList list) const;
     void toggle_pause(ResultList list);
     void stop_run(ResultList list);
     // The pause, stop, generate and export buttons and the mode item as the run state says.
@@ -162,8 +158,8 @@ private:
     QWidget* window_;
     GenerationWorker worker_;
     NamingForm& form_;
+    GenerationControls controls_;
     QString last_generated_surname_;
-    QStringList missing_controls_;
     LumettoWaiting* waiting_ = nullptr;
     std::function<bool(const QString&)> opener_;
     std::function<QString()> folder_chooser_;
@@ -184,8 +180,7 @@ private:
     std::array<std::optional<GenerationInputs>, kResultListCount> list_inputs_;
 };
 
-// The controller of `window`, made on the first call (with a form of its own, for a window
-// that has none) and found afterwards.
+// The controller the window made for itself.
 GenerationController& generation_controller(QWidget* window);
 
 }  // namespace langyue

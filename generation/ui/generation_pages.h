@@ -7,8 +7,10 @@
 
 #include "common/ui/birth_time_lists.h"
 
+class QAction;
 class QButtonGroup;
 class QLabel;
+class QPlainTextEdit;
 class QRadioButton;
 class QTabWidget;
 class QTableView;
@@ -36,6 +38,38 @@ struct ModePage {
     QButtonGroup* modes = nullptr;            // the seven mode buttons
     QCheckBox* filter_names = nullptr;        // 过滤不雅名字
     QPushButton* start = nullptr;             // 开始起名
+};
+
+// Page 1 "高分模式".
+struct HighScorePage {
+    QWidget* page = nullptr;
+    QTableView* list = nullptr;
+    QPushButton* pause = nullptr;       // 按钮_高分暂停
+    QPushButton* stop = nullptr;        // 按钮_高分停止
+    QPushButton* regenerate = nullptr;  // 按钮_再生成一次
+    QPushButton* export_button = nullptr;
+};
+
+// Page 9 "超吉模式": the four master boxes (second place, third place, must carry, must not
+// carry) each with its five element boxes 金 木 水 火 土.
+struct SuperLuckyPage {
+    QWidget* page = nullptr;
+    std::array<QCheckBox*, 4> masters{};
+    std::array<std::array<QCheckBox*, 5>, 4> elements{};
+    QPushButton* favourable = nullptr;  // 按钮_按八字喜用神设置
+    QTableView* list = nullptr;
+    QPushButton* generate = nullptr;
+    QPushButton* pause = nullptr;
+    QPushButton* stop = nullptr;
+    QPushButton* export_button = nullptr;
+};
+
+// Page 10 "经典模式": the names as a read-only text, and its buttons.
+struct ClassicPage {
+    QWidget* page = nullptr;
+    QPlainTextEdit* names = nullptr;  // 编辑框_经典名字
+    QPushButton* generate = nullptr;
+    QPushButton* export_button = nullptr;
 };
 
 // Page 2 "诗词起名": choosing a poem, its character grid, the names made, names from lines.
@@ -90,12 +124,29 @@ struct EnglishPage {
 ModePage build_mode_page();         // 模式选择   mode_page.cpp
 // Shows the form in the page and writes every choice made there into the form.
 void bind_mode_page(const ModePage& page, NamingForm& form);
-QWidget* build_high_score_page();   // 高分模式   result_pages.cpp
+HighScorePage build_high_score_page();   // 高分模式   result_pages.cpp
 PoetryPage build_poetry_page();     // 诗词起名   poetry_page_layout.cpp
 CombinationPage build_combination_page();  // 组合起名   result_pages.cpp
 NicknamePage build_nickname_page();        // 起小名     result_pages.cpp
 EnglishPage build_english_page();          // 起英文名   english_page_layout.cpp
-QWidget* build_super_lucky_page();  // 超吉模式   super_lucky_page.cpp
-QWidget* build_classic_page();      // 经典模式   classic_page.cpp
+SuperLuckyPage build_super_lucky_page();  // 超吉模式   super_lucky_page.cpp
+ClassicPage build_classic_page();         // 经典模式   classic_page.cpp
+
+// Everything of the window that the generation controller drives.
+struct GenerationControls {
+    QTabWidget* pages = nullptr;          // 高级选择夹1
+    QAction* mode_toolbar_item = nullptr;  // the toolbar's 模式选择
+    QAction* mode_menu_item = nullptr;     // the menu item 模式选择
+    ModePage mode;
+    HighScorePage high_score;
+    SuperLuckyPage super_lucky;
+    ClassicPage classic;
+    QTableView* poem_names = nullptr;
+    QTableView* combination_list = nullptr;
+    QTableView* nickname_list = nullptr;
+    QPushButton* nickname_generate = nullptr;
+    QLineEdit* english_surname = nullptr;
+    QTableView* english_list = nullptr;
+};
 
 }  // namespace langyue

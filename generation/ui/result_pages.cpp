@@ -38,17 +38,20 @@ QVBoxLayout* page_column(QWidget* page) {
 
 }  // namespace
 
-QWidget* build_high_score_page() {
-    auto* page = new QWidget;
-    QVBoxLayout* column = page_column(page);
-    column->addWidget(list_group(controls::kGroup3, controls::kHighScoreList), 1);
+HighScorePage build_high_score_page() {
+    HighScorePage page;
+    page.page = new QWidget;
+    QVBoxLayout* column = page_column(page.page);
+    column->addWidget(list_group(controls::kGroup3, controls::kHighScoreList, &page.list), 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(make_button(controls::kHighScorePauseButton, QStringLiteral("暂停")));
-    buttons->addWidget(make_button(controls::kHighScoreStopButton, QStringLiteral("停止")));
-    buttons->addWidget(
-        make_button(controls::kHighScoreRegenerateButton, QStringLiteral("不满意?再生成一次")));
-    buttons->addWidget(make_button(controls::kHighScoreExportButton, QStringLiteral("导出列表")));
+    page.pause = make_button(controls::kHighScorePauseButton, QStringLiteral("暂停"));
+    page.stop = make_button(controls::kHighScoreStopButton, QStringLiteral("停止"));
+    page.regenerate =
+        make_button(controls::kHighScoreRegenerateButton, QStringLiteral("不满意?再生成一次"));
+    page.export_button = make_button(controls::kHighScoreExportButton, QStringLiteral("导出列表"));
+    for (QPushButton* button : {page.pause, page.stop, page.regenerate, page.export_button})
+        buttons->addWidget(button);
     column->addLayout(buttons);
     return page;
 }

@@ -30,9 +30,11 @@ QString explanation() {
 
 // One filter row of the grid: the master box, then its five element boxes 金 木 水 火 土,
 // which are disabled at design (the page's logic enables them with their master).
-void add_filter_row(QGridLayout* grid, int grid_row, const char* master_name,
-                    const QString& caption, int row, bool checked) {
-    grid->addWidget(make_check(master_name, caption, checked), grid_row, 0);
+void add_filter_row(SuperLuckyPage& page, QGridLayout* grid, int grid_row,
+                    const char* master_name, const QString& caption, int row, bool checked) {
+    QCheckBox* master = make_check(master_name, caption, checked);
+    grid->addWidget(master, grid_row, 0);
+    page.masters[static_cast<size_t>(row)] = master;
     const char* names[] = {"金", "木", "水", "火", "土"};
     int column = 1;
     for (const char* element : names) {
@@ -40,33 +42,35 @@ void add_filter_row(QGridLayout* grid, int grid_row, const char* master_name,
             QByteArray(controls::kElementBoxPrefix) + element + QByteArray::number(row);
         QCheckBox* check = make_check(name.constData(), QString::fromUtf8(element), checked);
         check->setEnabled(false);
+        page.elements[static_cast<size_t>(row)][static_cast<size_t>(column - 1)] = check;
         grid->addWidget(check, grid_row, column++);
     }
 }
 
 // The filters: the two one-place filters above the rule 分组框19, the two all-character
 // filters below it.
-QGroupBox* filters() {
+QGroupBox* filters(SuperLuckyPage& page) {
     QGroupBox* group = make_group(controls::kGroup16, QStringLiteral("请设置五行筛选条件"));
     auto* grid = new QGridLayout(group);
     grid->setContentsMargins(8, 4, 8, 6);
     grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(3);
-    add_filter_row(grid, 0, controls::kSecondPlaceElementBox, QStringLiteral("第二个字五行限定"), 0,
+    add_filter_row(page, grid, 0, controls::kSecondPlaceElementBox, QStringLiteral("第二个字五行限定"), 0,
                    false);
-    add_filter_row(grid, 1, controls::kThirdPlaceElementBox, QStringLiteral("第三个字五行限定"), 1,
+    add_filter_row(page, grid, 1, controls::kThirdPlaceElementBox, QStringLiteral("第三个字五行限定"), 1,
                    false);
     QFrame* divider = make_line(Qt::Horizontal);
     divider->setObjectName(controls::kGroup19);
     grid->addWidget(divider, 2, 0, 1, 6);
-    add_filter_row(grid, 3, controls::kEveryCharacterHasElementBox,
+    add_filter_row(page, grid, 3, controls::kEveryCharacterHasElementBox,
                    QStringLiteral("所有字必须带五行(含姓)"), 2, true);
-    add_filter_row(grid, 4, controls::kNoCharacterHasElementBox,
+    add_filter_row(page, grid, 4, controls::kNoCharacterHasElementBox,
                    QStringLiteral("所有字不能带五行(含姓)"), 3, false);
     QPushButton* from_chart =
         make_button(controls::kFavourableElementsButton, QStringLiteral("按八字喜用神设置"));
     from_chart->setToolTip(QStringLiteral("按模式页所选出生日期的八字，必带喜用神、不带忌神"));
     grid->addWidget(from_chart, 5, 0, 1, 6, Qt::AlignLeft);
+    page.favourable = from_chart;
     return group;
 }
 
@@ -86,14 +90,15 @@ QGroupBox* principle() {
 
 }  // namespace
 
-QWidget* build_super_lucky_page() {
-    auto* page = new QWidget;
-    auto* column = new QVBoxLayout(page);
+SuperLuckyPage build_super_lucky_page() {
+    SuperLuckyPage page;
+    page.page = new QWidget;
+    auto* column = new QVBoxLayout(page.page);
     column->setContentsMargins(8, 6, 8, 8);
     column->setSpacing(6);
 
     auto* top = new QHBoxLayout;
-    top->addWidget(filters());
+    top->addWidget(filters(page));
     top->addWidget(principle(), 1);
     column->addLayout(top);
 
@@ -101,14 +106,17 @@ QWidget* build_super_lucky_page() {
     QGroupBox* list_group = make_group(controls::kGroup17, result_list_caption());
     auto* inner = new QVBoxLayout(list_group);
     inner->setContentsMargins(6, 6, 6, 6);
-    inner->addWidget(make_name_list(controls::kSuperLuckyList));
+    page.list = make_name_list(controls::kSuperLuckyList);
+    inner->addWidget(page.list);
     bottom->addWidget(list_group, 1);
     auto* buttons = new QVBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(make_button(controls::kSuperLuckyGenerateButton, QStringLiteral("生成")));
-    buttons->addWidget(make_button(controls::kSuperLuckyPauseButton, QStringLiteral("暂停")));
-    buttons->addWidget(make_button(controls::kSuperLuckyStopButton, QStringLiteral("停止")));
-    buttons->addWidget(make_button(controls::kSuperLuckyExportButton, QStringLiteral("导出")));
+    page.generate = make_button(controls::kSuperLuckyGenerateButton, QStringLiteral("生成"));
+    page.pause = make_button(controls::kSuperLuckyPauseButton, QStringLiteral("暂停"));
+    page.stop = make_button(controls::kSuperLuckyStopButton, QStringLiteral("停止"));
+    page.export_button = make_button(controls::kSuperLuckyExportButton, QStringLiteral("导出"));
+    for (QPushButton* button : {page.generate, page.pause, page.stop, page.export_button})
+        buttons->addWidget(button);
     bottom->addLayout(buttons);
     column->addLayout(bottom, 1);
     return page;

@@ -70,7 +70,8 @@ void save(QWidget* widget, const char* name) {
 
 template <typename Widget>
 Widget* control(MainWindow& window, const char* name) {
-    auto* found = window.control<Widget>(QString::fromUtf8(name));
+    // The manual drives the window as a reader of it would: by what each control is called.
+    auto* found = window.findChild<Widget*>(QString::fromUtf8(name));
     if (found == nullptr) std::fprintf(stderr, "no control %s\n", name);
     return found;
 }

@@ -23,6 +23,7 @@
 #include "tests/analysis/ui/stand_in_main_window.h"
 #include "tests/test_support.h"
 #include "text/gbk.h"
+#include "tests/widget_lookup.h"
 
 using namespace langyue;
 
@@ -34,7 +35,7 @@ const QString kScoring = controls::kScoringList;
 
 // Selects a row and double-clicks its name as the user would.
 void double_click(MainWindow& window, const QString& list_name, int row) {
-    QTableView* list = window.list_view(list_name);
+    QTableView* list = test::list_view(window, list_name);
     list->selectRow(row);
     emit list->doubleClicked(list->model()->index(row, 1));
 }
@@ -67,15 +68,15 @@ private slots:
     void scoring_li_langyue_adds_its_row_and_opens_its_detail() {
         test::RecordedMessages messages;
         window_->pages()->setCurrentIndex(kScoringPage);
-        window_->control<QLineEdit>(controls::kScoringSurnameEdit)->setText(QStringLiteral("李"));
-        window_->control<QLineEdit>(controls::kScoringGivenNameEdit)
+        test::control<QLineEdit>(*window_, controls::kScoringSurnameEdit)->setText(QStringLiteral("李"));
+        test::control<QLineEdit>(*window_, controls::kScoringGivenNameEdit)
             ->setText(QStringLiteral("朗月"));
-        QPushButton* score = window_->control<QPushButton>(controls::kScoringButton);
+        QPushButton* score = test::control<QPushButton>(*window_, controls::kScoringButton);
         QTest::mouseClick(score, Qt::LeftButton);
         QTest::mouseClick(score, Qt::LeftButton);
         QVERIFY(messages.texts.empty());
 
-        ResultListModel* rows = window_->list_model(kScoring);
+        ResultListModel* rows = test::list_model(*window_, kScoring);
         QCOMPARE(rows->rowCount(), 1);
         QCOMPARE(rows->text(0, 1), QStringLiteral("李\r\n朗月"));
         QCOMPARE(rows->text(0, 5), QStringLiteral("8,18,15,22,5"));
@@ -96,19 +97,19 @@ private slots:
         detail->tabs()->setCurrentIndex(NameDetailWindow::kSurnameTab);
         QVERIFY(detail->view(5)->page_source().contains(QStringLiteral("百家姓_李")));
         // The scoring list is not recorded.
-        QCOMPARE(window_->list_model(kRecords)->rowCount(), 0);
+        QCOMPARE(test::list_model(*window_, kRecords)->rowCount(), 0);
     }
 
     void empty_scoring_input_shows_the_message() {
         test::RecordedMessages messages;
-        window_->control<QLineEdit>(controls::kScoringSurnameEdit)->clear();
-        QTest::mouseClick(window_->control<QPushButton>(controls::kScoringButton), Qt::LeftButton);
+        test::control<QLineEdit>(*window_, controls::kScoringSurnameEdit)->clear();
+        QTest::mouseClick(test::control<QPushButton>(*window_, controls::kScoringButton), Qt::LeftButton);
         QCOMPARE(messages.texts, std::vector<std::string>{"请输入姓氏"});
-        QCOMPARE(window_->list_model(kScoring)->rowCount(), 0);
+        QCOMPARE(test::list_model(*window_, kScoring)->rowCount(), 0);
     }
 
     void a_result_opened_twice_is_recorded_once() {
-        window_->control<QLineEdit>(controls::kSurnameEdit)->setText(QStringLiteral("李"));
+        test::control<QLineEdit>(*window_, controls::kSurnameEdit)->setText(QStringLiteral("李"));
         const QStringList result = {"1",      "李朗月",       "21",     "22",
                                     "火火土", "8,18,15,22,5", "金金土", "92"};
         NameRow listed;
@@ -120,12 +121,12 @@ private slots:
         listed.grids = {8, 18, 15, 22, 5};
         listed.pattern = gbk("金金土");
         listed.score = 92;
-        name_list_model_of(window_->list_view(kHighScore))->append({&listed, 1});
+        name_list_model_of(test::list_view(*window_, kHighScore))->append({&listed, 1});
         double_click(*window_, kHighScore, 0);
         double_click(*window_, kHighScore, 0);
         QCOMPARE(detail_window(*window_)->windowTitle(), QStringLiteral("李朗月姓名详细解释"));
 
-        ResultListModel* records = window_->list_model(kRecords);
+        ResultListModel* records = test::list_model(*window_, kRecords);
         QCOMPARE(records->rowCount(), 1);
         QCOMPARE(records->text(0, 1), QStringLiteral("李\r\n朗月"));
         for (int column = 2; column <= 7; ++column) {

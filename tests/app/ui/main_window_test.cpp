@@ -40,6 +40,7 @@
 #include "common/ui/result_list_model.h"
 #include "db/name_database.h"
 #include "tests/test_support.h"
+#include "tests/widget_lookup.h"
 
 using langyue::MainWindow;
 using langyue::ResultListModel;
@@ -113,7 +114,7 @@ private:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(bytes);
     }
-    ResultListModel* records(MainWindow& window) { return window.list_model(kRecords); }
+    ResultListModel* records(MainWindow& window) { return langyue::test::list_model(window, kRecords); }
     void add_three_records(MainWindow& window) {
         window.add_naming_record(QStringLiteral("李"), QStringLiteral("明轩"),
                                  {"22", "27", "木土土", "8,16,19,26,11", "金土水", "92"});
@@ -145,13 +146,13 @@ private slots:
         const QStringList titles = {"模式选择", "高分模式", "诗词起名", "组合起名",
                                     "起小名",   "起英文名", "生辰八字", "姓名评分",
                                     "起名记录", "超吉模式", "经典模式"};
-        QTabWidget* pages = window.control<QTabWidget>(controls::kMainPages);
+        QTabWidget* pages = langyue::test::control<QTabWidget>(window, controls::kMainPages);
         QVERIFY(pages != nullptr);
         QCOMPARE(pages->count(), titles.size());
         for (int i = 0; i < titles.size(); ++i) QCOMPARE(pages->tabText(i), titles[i]);
-        QVERIFY(window.control<QGroupBox>(controls::kGroup4) != nullptr);
-        QVERIFY(window.control<QWidget>(controls::kStatusBar) != nullptr);
-        auto* player = window.control<QToolButton>(controls::kMediaPlayer);
+        QVERIFY(langyue::test::control<QGroupBox>(window, controls::kGroup4) != nullptr);
+        QVERIFY(langyue::test::control<QWidget>(window, controls::kStatusBar) != nullptr);
+        auto* player = langyue::test::control<QToolButton>(window, controls::kMediaPlayer);
         QVERIFY(player != nullptr);
         QVERIFY(player->text().contains(QStringLiteral("再听一遍")));  // says what it does
         QVERIFY(!player->isEnabled());  // nothing heard yet, nothing to play again
@@ -260,7 +261,7 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(int, checked);
         MainWindow window;
-        QWidget* control = window.control<QWidget>(name);
+        QWidget* control = langyue::test::control<QWidget>(window, name);
         QVERIFY2(control != nullptr, qPrintable(name));
         QVERIFY(window.pages()->widget(page)->isAncestorOf(control));
         QCOMPARE(caption_of(control), caption);
@@ -275,13 +276,13 @@ private slots:
             for (int row = 0; row < 4; ++row) {
                 const QString name =
                     QStringLiteral("选择框_%1%2").arg(QString::fromUtf8(element)).arg(row);
-                QAbstractButton* box = window.control<QAbstractButton>(name);
+                QAbstractButton* box = langyue::test::control<QAbstractButton>(window, name);
                 QVERIFY2(box != nullptr, qPrintable(name));
                 QCOMPARE(box->text(), QString::fromUtf8(element));
                 QVERIFY(!box->isEnabled());
             }
         }
-        QVERIFY(window.control<QAbstractButton>(controls::kSecondPlaceElementBox)->isEnabled());
+        QVERIFY(langyue::test::control<QAbstractButton>(window, controls::kSecondPlaceElementBox)->isEnabled());
     }
 
     void fixed_lists_and_tabs_hold_their_items() {
@@ -294,11 +295,11 @@ private slots:
                      {controls::kEnglishShortestCombo, numbers(3, 6)},
                      {controls::kEnglishLongestCombo, numbers(3, 6)}};
         for (const auto& list : lists) {
-            QComboBox* box = window.control<QComboBox>(QString::fromUtf8(list.name));
+            QComboBox* box = langyue::test::control<QComboBox>(window, QString::fromUtf8(list.name));
             QVERIFY2(box != nullptr, list.name);
             QCOMPARE(items_of(box), list.items);
         }
-        QTabWidget* poetry = window.control<QTabWidget>(controls::kPoetryTabs);
+        QTabWidget* poetry = langyue::test::control<QTabWidget>(window, controls::kPoetryTabs);
         QVERIFY(poetry != nullptr);
         // The fourth tab lists the names from a poem's lines.
         const QStringList titles = {"选取诗词", "诗词取名", "生成名字", "诗句取名"};
@@ -315,7 +316,7 @@ private slots:
                                  controls::kSuperLuckyModeRadio, controls::kPoetryModeRadio,
                                  controls::kCombinationModeRadio, controls::kNicknameModeRadio,
                                  controls::kEnglishModeRadio}) {
-            QRadioButton* radio = window.control<QRadioButton>(QString::fromUtf8(name));
+            QRadioButton* radio = langyue::test::control<QRadioButton>(window, QString::fromUtf8(name));
             const int x = radio->mapTo(&window, QPoint(0, 0)).x();
             QVERIFY2(x > previous, name);
             previous = x;
@@ -331,7 +332,7 @@ private slots:
              {controls::kHighScoreList, controls::kPoemNamesList, controls::kCombinationList,
               controls::kNicknameList, controls::kScoringList, controls::kRecordsList,
               controls::kSuperLuckyList}) {
-            QTableView* view = window.list_view(QString::fromUtf8(name));
+            QTableView* view = langyue::test::list_view(window, QString::fromUtf8(name));
             QVERIFY2(view != nullptr, name);
             QCOMPARE(view->model()->columnCount(), 8);
             for (int column = 0; column < 8; ++column) {
@@ -345,7 +346,7 @@ private slots:
                 QCOMPARE(view->columnWidth(column), widths[column]);
             }
         }
-        QAbstractItemModel* english = window.list_view(controls::kEnglishList)->model();
+        QAbstractItemModel* english = langyue::test::list_view(window, controls::kEnglishList)->model();
         QCOMPARE(english->columnCount(), 4);
         QCOMPARE(english->headerData(3, Qt::Horizontal).toString(), QStringLiteral("相关含义"));
     }
@@ -366,7 +367,7 @@ private slots:
                               "generation_character", "database_load"}));
         QVERIFY(window->isVisible());
         QCOMPARE(window->last_generated_surname(), QString());
-        QCOMPARE(window->control<QLineEdit>(controls::kSurnameEdit)->text(), QStringLiteral("李"));
+        QCOMPARE(langyue::test::control<QLineEdit>(*window, controls::kSurnameEdit)->text(), QStringLiteral("李"));
         QCOMPARE(window->status_image(), 0);
         QCOMPARE(window->status_text(),
                  QStringLiteral("高速生成,以好听为主,不考虑名字的五行数理等因素"));
@@ -391,7 +392,7 @@ private slots:
             {controls::kHourCombo, numbers(0, 23), QString::number(now.time().hour())},
             {controls::kMinuteCombo, numbers(0, 59), "0"}};
         for (const Expected& expected : lists) {
-            QComboBox* list = window->control<QComboBox>(QString::fromUtf8(expected.name));
+            QComboBox* list = langyue::test::control<QComboBox>(*window, QString::fromUtf8(expected.name));
             QCOMPARE(items_of(list), expected.items);
             QCOMPARE(list->currentText(), expected.current);
         }
@@ -405,9 +406,9 @@ private slots:
             {controls::kYearCombo, controls::kMonthCombo, controls::kDayCombo},
             {controls::kScoringYearCombo, controls::kScoringMonthCombo, controls::kScoringDayCombo}};
         for (const auto& set : sets) {
-            auto* year = window->control<QComboBox>(QString::fromUtf8(set[0]));
-            auto* month = window->control<QComboBox>(QString::fromUtf8(set[1]));
-            auto* day = window->control<QComboBox>(QString::fromUtf8(set[2]));
+            auto* year = langyue::test::control<QComboBox>(*window, QString::fromUtf8(set[0]));
+            auto* month = langyue::test::control<QComboBox>(*window, QString::fromUtf8(set[1]));
+            auto* day = langyue::test::control<QComboBox>(*window, QString::fromUtf8(set[2]));
             year->setCurrentText(QStringLiteral("2013"));
             month->setCurrentText(QStringLiteral("1"));
             day->setCurrentText(QStringLiteral("31"));
@@ -460,30 +461,30 @@ private slots:
 
     void first_run_gives_the_defaults() {
         auto window = created_window();
-        QCOMPARE(window->control<QLineEdit>(controls::kSurnameEdit)->text(), QString());
-        QCOMPARE(window->control<QComboBox>(controls::kSexCombo)->currentText(),
+        QCOMPARE(langyue::test::control<QLineEdit>(*window, controls::kSurnameEdit)->text(), QString());
+        QCOMPARE(langyue::test::control<QComboBox>(*window, controls::kSexCombo)->currentText(),
                  QStringLiteral("男"));
-        QCOMPARE(window->control<QComboBox>(controls::kNameLengthCombo)->currentText(),
+        QCOMPARE(langyue::test::control<QComboBox>(*window, controls::kNameLengthCombo)->currentText(),
                  QStringLiteral("一字"));
-        QCOMPARE(window->control<QLineEdit>(controls::kCombinationEdit)->text(), QString());
-        QCOMPARE(window->control<QLineEdit>(controls::kEnglishGivenNameEdit)->text(), QString());
-        QCOMPARE(window->control<QLineEdit>(controls::kScoringGivenNameEdit)->text(), QString());
+        QCOMPARE(langyue::test::control<QLineEdit>(*window, controls::kCombinationEdit)->text(), QString());
+        QCOMPARE(langyue::test::control<QLineEdit>(*window, controls::kEnglishGivenNameEdit)->text(), QString());
+        QCOMPARE(langyue::test::control<QLineEdit>(*window, controls::kScoringGivenNameEdit)->text(), QString());
         QCOMPARE(records(*window)->rowCount(), 0);
     }
 
     void settings_and_records_come_back() {
         {
             auto window = created_window();
-            window->control<QLineEdit>(controls::kSurnameEdit)->setText(QStringLiteral("欧阳"));
-            window->control<QComboBox>(controls::kSexCombo)->setCurrentIndex(1);
-            window->control<QComboBox>(controls::kNameLengthCombo)->setCurrentIndex(1);
-            window->control<QLineEdit>(controls::kCombinationEdit)->setText(QStringLiteral("圣诚"));
-            window->control<QLineEdit>(controls::kEnglishGivenNameEdit)
+            langyue::test::control<QLineEdit>(*window, controls::kSurnameEdit)->setText(QStringLiteral("欧阳"));
+            langyue::test::control<QComboBox>(*window, controls::kSexCombo)->setCurrentIndex(1);
+            langyue::test::control<QComboBox>(*window, controls::kNameLengthCombo)->setCurrentIndex(1);
+            langyue::test::control<QLineEdit>(*window, controls::kCombinationEdit)->setText(QStringLiteral("圣诚"));
+            langyue::test::control<QLineEdit>(*window, controls::kEnglishGivenNameEdit)
                 ->setText(QStringLiteral("明"));
-            window->control<QLineEdit>(controls::kScoringGivenNameEdit)
+            langyue::test::control<QLineEdit>(*window, controls::kScoringGivenNameEdit)
                 ->setText(QStringLiteral("子涵"));
-            QVERIFY(window->control<QCheckBox>(controls::kFilterNamesCheck)->isChecked());
-            window->control<QCheckBox>(controls::kFilterNamesCheck)->setChecked(false);
+            QVERIFY(langyue::test::control<QCheckBox>(*window, controls::kFilterNamesCheck)->isChecked());
+            langyue::test::control<QCheckBox>(*window, controls::kFilterNamesCheck)->setChecked(false);
             add_three_records(*window);
             window->add_naming_record(QStringLiteral("司 马"), QStringLiteral("光"),
                                       {"1", "2", "3", "4", "5", "6"});
@@ -491,19 +492,19 @@ private slots:
         }
         instances_.clear();
         auto window = created_window();
-        QCOMPARE(window->control<QLineEdit>(controls::kSurnameEdit)->text(),
+        QCOMPARE(langyue::test::control<QLineEdit>(*window, controls::kSurnameEdit)->text(),
                  QStringLiteral("欧阳"));
-        QCOMPARE(window->control<QComboBox>(controls::kSexCombo)->currentText(),
+        QCOMPARE(langyue::test::control<QComboBox>(*window, controls::kSexCombo)->currentText(),
                  QStringLiteral("女"));
-        QCOMPARE(window->control<QComboBox>(controls::kNameLengthCombo)->currentText(),
+        QCOMPARE(langyue::test::control<QComboBox>(*window, controls::kNameLengthCombo)->currentText(),
                  QStringLiteral("二字"));
-        QCOMPARE(window->control<QLineEdit>(controls::kCombinationEdit)->text(),
+        QCOMPARE(langyue::test::control<QLineEdit>(*window, controls::kCombinationEdit)->text(),
                  QStringLiteral("圣诚"));
-        QCOMPARE(window->control<QLineEdit>(controls::kEnglishGivenNameEdit)->text(),
+        QCOMPARE(langyue::test::control<QLineEdit>(*window, controls::kEnglishGivenNameEdit)->text(),
                  QStringLiteral("明"));
-        QCOMPARE(window->control<QLineEdit>(controls::kScoringGivenNameEdit)->text(),
+        QCOMPARE(langyue::test::control<QLineEdit>(*window, controls::kScoringGivenNameEdit)->text(),
                  QStringLiteral("子涵"));
-        QVERIFY(!window->control<QCheckBox>(controls::kFilterNamesCheck)->isChecked());
+        QVERIFY(!langyue::test::control<QCheckBox>(*window, controls::kFilterNamesCheck)->isChecked());
         ResultListModel* list = records(*window);
         QCOMPARE(list->rowCount(), 4);
         for (int row = 0; row < 4; ++row) QCOMPARE(list->text(row, 0), QString::number(row + 1));
@@ -520,21 +521,21 @@ private slots:
         {
             auto window = created_window();
             // 😀 and 𠀀 have no GBK form; the rest of each text is kept.
-            window->control<QLineEdit>(controls::kCombinationEdit)
+            langyue::test::control<QLineEdit>(*window, controls::kCombinationEdit)
                 ->setText(QStringLiteral("圣😀诚𠀀杰"));
-            window->control<QLineEdit>(controls::kScoringGivenNameEdit)
+            langyue::test::control<QLineEdit>(*window, controls::kScoringGivenNameEdit)
                 ->setText(QStringLiteral("朗😀月"));
-            window->control<QLineEdit>(controls::kEnglishGivenNameEdit)
+            langyue::test::control<QLineEdit>(*window, controls::kEnglishGivenNameEdit)
                 ->setText(QStringLiteral("明"));
             QVERIFY(window->write_settings());
         }
         instances_.clear();
         auto window = created_window();
-        QCOMPARE(window->control<QLineEdit>(controls::kCombinationEdit)->text(),
+        QCOMPARE(langyue::test::control<QLineEdit>(*window, controls::kCombinationEdit)->text(),
                  QStringLiteral("圣诚杰"));
-        QCOMPARE(window->control<QLineEdit>(controls::kScoringGivenNameEdit)->text(),
+        QCOMPARE(langyue::test::control<QLineEdit>(*window, controls::kScoringGivenNameEdit)->text(),
                  QStringLiteral("朗月"));
-        QCOMPARE(window->control<QLineEdit>(controls::kEnglishGivenNameEdit)->text(),
+        QCOMPARE(langyue::test::control<QLineEdit>(*window, controls::kEnglishGivenNameEdit)->text(),
                  QStringLiteral("明"));
     }
 
@@ -548,7 +549,7 @@ private slots:
         langyue::test::open_empty_test_database();
         QVERIFY(langyue::name_database().is_open());
         auto window = created_window();
-        window->control<QLineEdit>(controls::kSurnameEdit)->setText(QStringLiteral("赵"));
+        langyue::test::control<QLineEdit>(*window, controls::kSurnameEdit)->setText(QStringLiteral("赵"));
         if (through_menu) {
             window->menu_item(QStringLiteral("退出程序"))->trigger();
         } else {
@@ -565,15 +566,15 @@ private slots:
     // that second: typed text, a list's choice, records added and deleted.
     void changes_are_saved_soon_without_closing() {
         auto window = created_window();
-        window->control<QLineEdit>(controls::kSurnameEdit)->setText(QStringLiteral("赵"));
-        window->control<QLineEdit>(controls::kSurnameEdit)->setText(QStringLiteral("钱"));
+        langyue::test::control<QLineEdit>(*window, controls::kSurnameEdit)->setText(QStringLiteral("赵"));
+        langyue::test::control<QLineEdit>(*window, controls::kSurnameEdit)->setText(QStringLiteral("钱"));
         QVERIFY(!QFile::exists(settings_path()));  // a burst of changes waits for the timer
         QTRY_VERIFY(saved_bytes().contains(gbk_bytes("姓氏=钱")));
-        window->control<QComboBox>(controls::kSexCombo)->setCurrentIndex(1);
+        langyue::test::control<QComboBox>(*window, controls::kSexCombo)->setCurrentIndex(1);
         QTRY_VERIFY(saved_bytes().contains(gbk_bytes("性别=1")));
         add_three_records(*window);
         QTRY_VERIFY(saved_bytes().contains(gbk_bytes("欧阳 雪;")));
-        window->list_view(kRecords)->selectRow(2);
+        langyue::test::list_view(*window, kRecords)->selectRow(2);
         window->delete_naming_record();
         QTRY_VERIFY(!saved_bytes().contains(gbk_bytes("欧阳 雪;")));
         QVERIFY(saved_bytes().contains(gbk_bytes("王 子涵;")));
@@ -584,11 +585,11 @@ private slots:
     void a_second_instance_does_not_undo_newer_settings() {
         auto first = created_window();
         auto second = created_window();
-        first->control<QLineEdit>(controls::kSurnameEdit)->setText(QStringLiteral("赵"));
+        langyue::test::control<QLineEdit>(*first, controls::kSurnameEdit)->setText(QStringLiteral("赵"));
         first->add_naming_record(QStringLiteral("李"), QStringLiteral("明轩"),
                                  {"22", "27", "木土土", "8,16,19,26,11", "金土水", "92"});
         QVERIFY(first->write_settings());
-        second->control<QComboBox>(controls::kSexCombo)->setCurrentIndex(1);
+        langyue::test::control<QComboBox>(*second, controls::kSexCombo)->setCurrentIndex(1);
         QVERIFY(second->write_settings());
         second->close();
         const QByteArray saved = saved_bytes();
@@ -617,7 +618,7 @@ private slots:
         auto window = created_window();
         QElapsedTimer since_first;
         since_first.start();
-        QLineEdit* surname = window->control<QLineEdit>(controls::kSurnameEdit);
+        QLineEdit* surname = langyue::test::control<QLineEdit>(*window, controls::kSurnameEdit);
         for (int i = 0; since_first.elapsed() < 3000; ++i) {
             surname->setText(i % 2 == 0 ? QStringLiteral("赵") : QStringLiteral("钱"));
             if (saved_bytes().contains(gbk_bytes("姓氏="))) break;
@@ -637,12 +638,12 @@ private slots:
                             gbk_bytes("1;2;3;4;5;6|王 子涵;1;2;3;4;5;6|\r\n"));
         auto window = created_window();
         QCOMPARE(records(*window)->rowCount(), 2);
-        window->control<QComboBox>(controls::kSexCombo)->setCurrentIndex(1);
+        langyue::test::control<QComboBox>(*window, controls::kSexCombo)->setCurrentIndex(1);
         QVERIFY(window->write_settings());
         QVERIFY(saved_bytes().contains(gbk_bytes("姓氏=") + odd_surname + "\r\n"));
         QVERIFY(saved_bytes().contains(odd_record));
 
-        window->list_view(kRecords)->selectRow(0);
+        langyue::test::list_view(*window, kRecords)->selectRow(0);
         window->delete_naming_record();
         QVERIFY(window->write_settings());
         QVERIFY(saved_bytes().contains(gbk_bytes("名字记录=王 子涵;1;2;3;4;5;6|\r\n")));
@@ -657,9 +658,9 @@ private slots:
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
         auto window = created_window(folder_.filePath(QStringLiteral("blocker/config.dat")));
-        window->control<QLineEdit>(controls::kSurnameEdit)->setText(QStringLiteral("赵"));
+        langyue::test::control<QLineEdit>(*window, controls::kSurnameEdit)->setText(QStringLiteral("赵"));
         window->save_changed_settings();
-        window->control<QLineEdit>(controls::kSurnameEdit)->setText(QStringLiteral("钱"));
+        langyue::test::control<QLineEdit>(*window, controls::kSurnameEdit)->setText(QStringLiteral("钱"));
         window->save_changed_settings();
         QCOMPARE(messages.texts.size(), size_t(1));
         QVERIFY(messages.texts[0].find("设置无法保存") != std::string::npos);
@@ -694,7 +695,7 @@ private slots:
     void deleting_renumbers_the_rest() {
         auto window = created_window();
         add_three_records(*window);
-        QTableView* view = window->list_view(kRecords);
+        QTableView* view = langyue::test::list_view(*window, kRecords);
         window->delete_naming_record();  // nothing selected: nothing happens
         QCOMPARE(records(*window)->rowCount(), 3);
 
@@ -712,7 +713,7 @@ private slots:
     void right_click_acts_on_the_row_under_the_pointer() {
         auto window = created_window();
         add_three_records(*window);
-        QTableView* view = window->list_view(kRecords);
+        QTableView* view = langyue::test::list_view(*window, kRecords);
         const auto right_click = [view](QPoint at) {
             QContextMenuEvent click(QContextMenuEvent::Mouse, at, view->viewport()->mapToGlobal(at));
             QCoreApplication::sendEvent(view->viewport(), &click);
@@ -734,8 +735,8 @@ private slots:
     // naming form's, which its own lists change too.
     void scoring_page_is_prepared_each_time() {
         auto window = created_window();
-        window->control<QLineEdit>(controls::kSurnameEdit)->setText(QStringLiteral("李"));
-        window->control<QLineEdit>(controls::kScoringGivenNameEdit)->setText(QStringLiteral("明"));
+        langyue::test::control<QLineEdit>(*window, controls::kSurnameEdit)->setText(QStringLiteral("李"));
+        langyue::test::control<QLineEdit>(*window, controls::kScoringGivenNameEdit)->setText(QStringLiteral("明"));
         const struct {
             const char* name;
             const char* mode_page_list;
@@ -750,24 +751,24 @@ private slots:
                                     window->menu_item(QStringLiteral("姓名评分"))};
         for (QAction* command : commands) {
             for (const auto& list : lists) {
-                window->control<QComboBox>(QString::fromUtf8(list.name))->setCurrentIndex(5);
+                langyue::test::control<QComboBox>(*window, QString::fromUtf8(list.name))->setCurrentIndex(5);
             }
-            window->control<QLineEdit>(controls::kScoringSurnameEdit)
+            langyue::test::control<QLineEdit>(*window, controls::kScoringSurnameEdit)
                 ->setText(QStringLiteral("王"));
             window->pages()->setCurrentIndex(langyue::kModePage);
             command->trigger();
             QCOMPARE(window->pages()->currentIndex(), int(langyue::kScoringPage));
-            QCOMPARE(window->control<QLineEdit>(controls::kScoringSurnameEdit)->text(),
+            QCOMPARE(langyue::test::control<QLineEdit>(*window, controls::kScoringSurnameEdit)->text(),
                      QStringLiteral("李"));
-            QCOMPARE(window->control<QLineEdit>(controls::kScoringGivenNameEdit)->text(),
+            QCOMPARE(langyue::test::control<QLineEdit>(*window, controls::kScoringGivenNameEdit)->text(),
                      QStringLiteral("明"));
             // 1905-6-6 5:05, on both pages and in the form.
             QCOMPARE(window->form().values().birth, (langyue::BirthTime{1905, 6, 6, 5, 5, false, false}));
             for (const auto& list : lists) {
-                QComboBox* own = window->control<QComboBox>(QString::fromUtf8(list.name));
+                QComboBox* own = langyue::test::control<QComboBox>(*window, QString::fromUtf8(list.name));
                 QCOMPARE(items_of(own), list.items);
                 QCOMPARE(own->currentText(),
-                         window->control<QComboBox>(QString::fromUtf8(list.mode_page_list))
+                         langyue::test::control<QComboBox>(*window, QString::fromUtf8(list.mode_page_list))
                              ->currentText());
             }
         }
@@ -775,7 +776,7 @@ private slots:
 
     void toolbar_and_menus_switch_pages() {
         auto window = created_window();
-        QToolBar* toolbar = window->control<QToolBar>(controls::kToolbar);
+        QToolBar* toolbar = langyue::test::control<QToolBar>(*window, controls::kToolbar);
         QVERIFY(toolbar != nullptr);
         const QStringList captions = {"模式选择", "生辰八字", "姓名评分", "起名记录", "新华字典"};
         QCOMPARE(toolbar->actions().size(), 9);  // five buttons and four separators, nothing else
@@ -814,10 +815,10 @@ private slots:
 
     void mode_buttons_change_the_status_hint() {
         auto window = created_window();
-        window->control<QRadioButton>(controls::kHighScoreModeRadio)->click();
+        langyue::test::control<QRadioButton>(*window, controls::kHighScoreModeRadio)->click();
         QCOMPARE(window->status_image(), 1);
         QCOMPARE(window->status_text(), QStringLiteral("1-20秒内生成10000个90分以上的高分姓名"));
-        window->control<QRadioButton>(controls::kEnglishModeRadio)->click();
+        langyue::test::control<QRadioButton>(*window, controls::kEnglishModeRadio)->click();
         QCOMPARE(window->status_image(), 6);
         QCOMPARE(window->pages()->currentIndex(), int(langyue::kModePage));
     }
@@ -825,7 +826,7 @@ private slots:
     // Leaving the mode page, each page shows its own hint, not the last mode's.
     void each_page_has_its_own_status_hint() {
         auto window = created_window();
-        window->control<QRadioButton>(controls::kEnglishModeRadio)->click();
+        langyue::test::control<QRadioButton>(*window, controls::kEnglishModeRadio)->click();
         const struct {
             langyue::MainPage page;
             int image;

@@ -34,6 +34,7 @@
 #include "generation/ui/generation_controller.h"
 #include "tests/test_support.h"
 #include "text/gbk.h"
+#include "tests/widget_lookup.h"
 
 using namespace langyue;
 
@@ -95,7 +96,7 @@ private slots:
         control<QLineEdit>(*window_, controls::kScoringSurnameEdit)->setText(QStringLiteral("王"));
         control<QLineEdit>(*window_, controls::kScoringGivenNameEdit)->setText(QStringLiteral("八"));
         QTest::mouseClick(control<QPushButton>(*window_, controls::kScoringButton), Qt::LeftButton);
-        QTableView* list = window_->list_view(controls::kScoringList);
+        QTableView* list = test::list_view(*window_, controls::kScoringList);
         list->selectRow(0);
         emit list->doubleClicked(list->model()->index(0, 1));
         auto* detail = window_->findChild<NameDetailWindow*>();
@@ -182,7 +183,7 @@ private slots:
     // The poetry page lists its poets however it is opened.
     void the_poetry_tab_clicked_directly_lists_its_poets() {
         window_->pages()->setCurrentIndex(kPoetryPage);
-        QVERIFY(window_->list_view(controls::kPoetList)->model()->rowCount() > 0);
+        QVERIFY(test::list_view(*window_, controls::kPoetList)->model()->rowCount() > 0);
     }
 
     // A listed name opens as the run listed it, whatever the surname box says now.
@@ -191,7 +192,7 @@ private slots:
         row.surname = gbk("李");
         row.given = gbk("朗月");
         row.score = 92;
-        QTableView* list = window_->list_view(controls::kHighScoreList);
+        QTableView* list = test::list_view(*window_, controls::kHighScoreList);
         name_list_model_of(list)->append(std::span<const NameRow>(&row, 1));
         window_->form().set_surname(QStringLiteral("欧阳"));
         list->selectRow(0);

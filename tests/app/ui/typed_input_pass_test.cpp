@@ -25,6 +25,7 @@
 #include "analysis/ui/page_detail_window.h"
 #include "tests/test_support.h"
 #include "text/gbk.h"
+#include "tests/widget_lookup.h"
 
 namespace langyue {
 namespace {
@@ -48,7 +49,7 @@ private:
 
     template <typename Widget>
     Widget* control(const char* name) {
-        return window_->control<Widget>(QString::fromUtf8(name));
+        return test::control<Widget>(*window_, QString::fromUtf8(name));
     }
     // Every row a list holds is a listed name (no empty rows wait to be filled).
     int filled_rows(const char* list) { return control<QTableView>(list)->model()->rowCount(); }
@@ -129,7 +130,7 @@ private slots:
         QFETCH(QString, mode);
         QFETCH(QString, list);
         control<QLineEdit>(controls::kSurnameEdit)->setText(surname);
-        window_->control<QRadioButton>(mode)->setChecked(true);
+        test::control<QRadioButton>(*window_, mode)->setChecked(true);
         press(controls::kStartButton);
         const int rows = list.isEmpty() ? 0 : filled_rows(list.toUtf8().constData());
         expect_result_or_reason(surname, rows);
@@ -176,7 +177,7 @@ private slots:
         control<QLineEdit>(controls::kScoringSurnameEdit)->setText(QStringLiteral("李"));
         control<QLineEdit>(controls::kScoringGivenNameEdit)->setText(QStringLiteral("朗月"));
         messages_.clear();
-        window_->control<QLineEdit>(box)->setText(text);
+        test::control<QLineEdit>(*window_, box)->setText(text);
         if (!button.isEmpty()) press(button.toUtf8().constData());
         QCoreApplication::processEvents();
         const int rows = filled_rows(list.toUtf8().constData());

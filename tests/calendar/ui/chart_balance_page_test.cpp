@@ -12,6 +12,7 @@
 #include "common/ui/naming_form.h"
 #include "generation/ui/generation_controller.h"
 #include "tests/calendar/ui/naming_date.h"
+#include "tests/widget_lookup.h"
 
 namespace langyue {
 
@@ -19,7 +20,7 @@ class ChartBalancePageTest : public QObject {
     Q_OBJECT
 
     static QString text_of(MainWindow& window, const char* name) {
-        return window.control<QPlainTextEdit>(QString::fromUtf8(name))->toPlainText();
+        return test::control<QPlainTextEdit>(window, QString::fromUtf8(name))->toPlainText();
     }
 
 private slots:
@@ -36,7 +37,7 @@ private slots:
         // The chart text above is unchanged: it holds nothing of the section.
         QVERIFY(!text_of(window, "编辑框_八字信息").contains(QStringLiteral("喜用神")));
 
-        auto* bars = window.control<ElementBarChart>(QStringLiteral("五行力量图"));
+        auto* bars = test::control<ElementBarChart>(window, QStringLiteral("五行力量图"));
         QVERIFY(bars != nullptr);
         const QString names[] = {"金", "木", "水", "火", "土"};
         const ElementBarChart::Standing standing[] = {
@@ -59,13 +60,13 @@ private slots:
         auto line = [&](int i) { return text_of(window, "编辑框_八字信息").split('\n').value(i); };
         QCOMPARE(line(4), QStringLiteral("八字四柱：壬辰年  壬子月  戊辰日  壬子时"));
 
-        auto* zi = window.control<QComboBox>(QStringLiteral("组合框_子时换日"));
+        auto* zi = test::control<QComboBox>(window, QStringLiteral("组合框_子时换日"));
         QCOMPARE(zi->currentIndex(), 0);  // the day changes at 23:00, as before
         zi->setCurrentIndex(1);
         QCOMPARE(line(4), QStringLiteral("八字四柱：壬辰年  壬子月  丁卯日  壬子时"));
         QVERIFY(text_of(window, "编辑框_喜用神").contains(QStringLiteral("子时换日：0时")));
 
-        window.control<QCheckBox>(QStringLiteral("复选框_时辰不详"))->setChecked(true);
+        test::control<QCheckBox>(window, QStringLiteral("复选框_时辰不详"))->setChecked(true);
         QCOMPARE(line(0), QStringLiteral("公历日期：2013年1月1日（时辰不详）"));
         QCOMPARE(line(4), QStringLiteral("八字四柱：壬辰年  壬子月  丁卯日  时辰不详"));
         QVERIFY(text_of(window, "编辑框_喜用神").contains(QStringLiteral("时辰不详（只用三柱）")));
@@ -76,12 +77,12 @@ private slots:
         GenerationController& controller = generation_controller(&window);
         test::set_naming_date(window, {"2013", "2", "10", "12"});
         auto box = [&](const char* name) {
-            return window.control<QCheckBox>(QString::fromUtf8(name));
+            return test::control<QCheckBox>(window, QString::fromUtf8(name));
         };
         box("选择框_第二个字五行限定")->click();  // the other pair, to see it undone
         QVERIFY(!box("选择框_所有字必带五行")->isChecked());
 
-        QTest::mouseClick(window.control<QPushButton>(QStringLiteral("按钮_按八字喜用神设置")),
+        QTest::mouseClick(test::control<QPushButton>(window, QStringLiteral("按钮_按八字喜用神设置")),
                           Qt::LeftButton);
         QVERIFY(box("选择框_所有字必带五行")->isChecked());
         QVERIFY(box("选择框_所有字不能带五行")->isChecked());

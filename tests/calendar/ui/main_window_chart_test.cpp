@@ -14,6 +14,7 @@
 #include "calendar/ui/element_bar_chart.h"
 #include "common/ui/control_names.h"
 #include "tests/calendar/ui/naming_date.h"
+#include "tests/widget_lookup.h"
 
 namespace langyue {
 
@@ -24,7 +25,7 @@ class MainWindowChartTest : public QObject {
     // itself.
 
     static QStringList chart_lines(MainWindow& window) {
-        return window.control<QPlainTextEdit>(controls::kChartText)->toPlainText().split('\n');
+        return test::control<QPlainTextEdit>(window, controls::kChartText)->toPlainText().split('\n');
     }
 
 private slots:
@@ -38,7 +39,7 @@ private slots:
         QCOMPARE(lines.value(4), QStringLiteral("八字四柱：丙申年  庚子月  戊子日  壬子时"));
 
         test::set_naming_date(window, {"2013", "2", "10", "12"});
-        QTest::mouseClick(window.control<QPushButton>(controls::kChartQueryButton), Qt::LeftButton);
+        QTest::mouseClick(test::control<QPushButton>(window, controls::kChartQueryButton), Qt::LeftButton);
         lines = chart_lines(window);
         QCOMPARE(lines.value(4), QStringLiteral("八字四柱：癸巳年  甲寅月  丁未日  丙午时"));
         QCOMPARE(lines.value(6),
@@ -61,7 +62,7 @@ private slots:
             int lines;
         } texts[] = {{controls::kChartText, 10}, {controls::kBalanceText, 4}};
         for (const auto& text : texts) {
-            auto* box = window.control<QPlainTextEdit>(QString::fromUtf8(text.name));
+            auto* box = test::control<QPlainTextEdit>(window, QString::fromUtf8(text.name));
             QVERIFY(box != nullptr && box->isVisible());
             const int shown = box->viewport()->height() / box->fontMetrics().lineSpacing();
             QVERIFY2(shown >= text.lines,
@@ -75,13 +76,13 @@ private slots:
     void toolbarPreparesThePage() {
         MainWindow window;
         test::set_naming_date(window, {"2018", "3", "4", "22"});
-        window.control<QComboBox>(controls::kChartYearCombo)->setCurrentText("2020");
+        test::control<QComboBox>(window, controls::kChartYearCombo)->setCurrentText("2020");
         window.dispatch_toolbar_command(2);
         QCOMPARE(window.pages()->currentIndex(), int(kChartPage));
-        QCOMPARE(window.control<QLabel>(controls::kNamingDateLabel)->text(),
+        QCOMPARE(test::control<QLabel>(window, controls::kNamingDateLabel)->text(),
                  QStringLiteral("2018年3月4日22时0分"));
         // The page's own lists start again from the child's birth.
-        QCOMPARE(window.control<QComboBox>(controls::kChartYearCombo)->currentText(),
+        QCOMPARE(test::control<QComboBox>(window, controls::kChartYearCombo)->currentText(),
                  QStringLiteral("2018"));
     }
 };

@@ -9,6 +9,7 @@
 
 #include "app/ui/main_window.h"
 #include "common/ui/control_names.h"
+#include "tests/widget_lookup.h"
 
 namespace langyue::test {
 
@@ -18,7 +19,7 @@ inline void set_naming_date(MainWindow& window, const QStringList& texts) {
                            controls::kHourCombo};
     const int ranges[][2] = {{1900, 2100}, {1, 12}, {1, 31}, {0, 23}};
     for (int i = 0; i < 4; ++i) {
-        auto* list = window.control<QComboBox>(QString::fromUtf8(names[i]));
+        auto* list = langyue::test::control<QComboBox>(window, QString::fromUtf8(names[i]));
         QVERIFY(list != nullptr);
         if (list->count() == 0) {
             for (int n = ranges[i][0]; n <= ranges[i][1]; ++n) list->addItem(QString::number(n));

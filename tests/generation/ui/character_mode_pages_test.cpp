@@ -22,6 +22,7 @@
 #include "generation/ui/poetry_page.h"
 #include "tests/test_support.h"
 #include "text/gbk.h"
+#include "tests/widget_lookup.h"
 
 namespace langyue {
 
@@ -33,9 +34,9 @@ private:
 
     // Presses "开始起名" in the mode of radio button `mode` with the surname 李.
     static void start(MainWindow& window, const char* mode) {
-        window.control<QLineEdit>(controls::kSurnameEdit)->setText(QStringLiteral("李"));
-        window.control<QRadioButton>(QString::fromUtf8(mode))->setChecked(true);
-        QTest::mouseClick(window.control<QPushButton>(controls::kStartButton), Qt::LeftButton);
+        test::control<QLineEdit>(window, controls::kSurnameEdit)->setText(QStringLiteral("李"));
+        test::control<QRadioButton>(window, QString::fromUtf8(mode))->setChecked(true);
+        QTest::mouseClick(test::control<QPushButton>(window, controls::kStartButton), Qt::LeftButton);
     }
 
 private slots:
@@ -54,27 +55,27 @@ private slots:
     void aPoemsTickedCharactersBecomeNames() {
         MainWindow window;
         character_mode_pages(&window);
-        window.control<QComboBox>(controls::kNameLengthCombo)->setCurrentIndex(1);
+        test::control<QComboBox>(window, controls::kNameLengthCombo)->setCurrentIndex(1);
         // Every pair of the ticked characters is listed: the name filter is off.
-        window.control<QCheckBox>(controls::kFilterNamesCheck)->setChecked(false);
+        test::control<QCheckBox>(window, controls::kFilterNamesCheck)->setChecked(false);
         start(window, controls::kPoetryModeRadio);
         QCOMPARE(window.pages()->currentIndex(), static_cast<int>(kPoetryPage));
-        QCOMPARE(window.list_model(controls::kPoetList)->text(0, 1), QStringLiteral("李白"));
-        QCOMPARE(window.list_model(controls::kPoemList)->text(0, 1), QStringLiteral("静夜思"));
-        QTest::mouseClick(window.control<QPushButton>(controls::kUsePoemButton), Qt::LeftButton);
-        QTest::mouseClick(window.control<QPushButton>(controls::kClearAllCharactersButton),
+        QCOMPARE(test::list_model(window, controls::kPoetList)->text(0, 1), QStringLiteral("李白"));
+        QCOMPARE(test::list_model(window, controls::kPoemList)->text(0, 1), QStringLiteral("静夜思"));
+        QTest::mouseClick(test::control<QPushButton>(window, controls::kUsePoemButton), Qt::LeftButton);
+        QTest::mouseClick(test::control<QPushButton>(window, controls::kClearAllCharactersButton),
                           Qt::LeftButton);
         for (QCheckBox* box : character_mode_pages(&window).poetry().grid()) {
             if (box->text() == QStringLiteral("明") || box->text() == QStringLiteral("月")) {
                 box->setChecked(true);
             }
         }
-        QTest::mouseClick(window.control<QPushButton>(controls::kPoetryGenerateButton),
+        QTest::mouseClick(test::control<QPushButton>(window, controls::kPoetryGenerateButton),
                           Qt::LeftButton);
         // 明, 月 and 李 pair into nine names; the five holding 李 are skipped.
-        NameListModel* names = name_list_model_of(window.list_view(controls::kPoemNamesList));
+        NameListModel* names = name_list_model_of(test::list_view(window, controls::kPoemNamesList));
         QTRY_COMPARE_WITH_TIMEOUT(names->rowCount(), 4, 10000);
-        QTRY_COMPARE(window.control<QTabWidget>(controls::kPoetryTabs)->currentIndex(), 2);
+        QTRY_COMPARE(test::control<QTabWidget>(window, controls::kPoetryTabs)->currentIndex(), 2);
         QStringList listed;
         for (int row = 0; row < 4; ++row) listed << names->text(row, 1);
         listed.sort();
@@ -86,12 +87,12 @@ private slots:
         character_mode_pages(&window);
         start(window, controls::kEnglishModeRadio);
         QCOMPARE(window.pages()->currentIndex(), static_cast<int>(kEnglishPage));
-        QCOMPARE(window.control<QLineEdit>(controls::kEnglishSurnameEdit)->text(),
+        QCOMPARE(test::control<QLineEdit>(window, controls::kEnglishSurnameEdit)->text(),
                  QStringLiteral("李"));
-        window.control<QLineEdit>(controls::kEnglishGivenNameEdit)->setText(QStringLiteral("朗"));
-        QTest::mouseClick(window.control<QPushButton>(controls::kEnglishGenerateButton),
+        test::control<QLineEdit>(window, controls::kEnglishGivenNameEdit)->setText(QStringLiteral("朗"));
+        QTest::mouseClick(test::control<QPushButton>(window, controls::kEnglishGenerateButton),
                           Qt::LeftButton);
-        ResultListModel* names = window.list_model(controls::kEnglishList);
+        ResultListModel* names = test::list_model(window, controls::kEnglishList);
         QTRY_COMPARE_WITH_TIMEOUT(names->rowCount(), 1, 10000);
         QCOMPARE(names->text(0, 0), QStringLiteral("1"));
         QCOMPARE(names->text(0, 1), QStringLiteral("Leo"));
@@ -102,10 +103,10 @@ private slots:
         CharacterModePages& pages = character_mode_pages(&window);
         QCOMPARE(&character_mode_pages(&window), &pages);  // made once
 
-        window.control<QLineEdit>(controls::kCombinationEdit)->setText(QStringLiteral("泽轩"));
-        window.control<QRadioButton>(controls::kNicknameStyleAhA)->setChecked(true);
-        window.control<QLineEdit>(controls::kEnglishGivenNameEdit)->setText(QStringLiteral("朗"));
-        window.control<QRadioButton>(controls::kFeminineRadio)->setChecked(true);
+        test::control<QLineEdit>(window, controls::kCombinationEdit)->setText(QStringLiteral("泽轩"));
+        test::control<QRadioButton>(window, controls::kNicknameStyleAhA)->setChecked(true);
+        test::control<QLineEdit>(window, controls::kEnglishGivenNameEdit)->setText(QStringLiteral("朗"));
+        test::control<QRadioButton>(window, controls::kFeminineRadio)->setChecked(true);
         GenerationInputs inputs;
         pages.read_inputs(inputs);
         QCOMPARE(gbk_to_utf8(inputs.combination_text), std::string("泽轩"));
@@ -131,19 +132,19 @@ private slots:
             {controls::kNicknameGenerateButton, controls::kNicknameList, GenerationMode::kNickname},
             {controls::kPoetryGenerateButton, controls::kPoemNamesList, GenerationMode::kPoetry}};
         for (const auto& c : cases) {
-            NameListModel* names = name_list_model_of(window.list_view(QString::fromUtf8(c.list)));
+            NameListModel* names = name_list_model_of(test::list_view(window, QString::fromUtf8(c.list)));
             NameRow listed;
             listed.surname = gbk("李");
             listed.given = gbk("泽");
             names->append({&listed, 1});
-            QTest::mouseClick(window.control<QPushButton>(QString::fromUtf8(c.button)),
+            QTest::mouseClick(test::control<QPushButton>(window, QString::fromUtf8(c.button)),
                               Qt::LeftButton);
             QCOMPARE(names->rowCount(), 0);
             QCOMPARE(requested.takeFirst().at(0).toInt(), static_cast<int>(c.mode));
         }
-        window.control<QLineEdit>(controls::kEnglishSurnameEdit)->setText(QStringLiteral("李"));
-        window.control<QLineEdit>(controls::kEnglishGivenNameEdit)->setText(QStringLiteral("朗"));
-        QTest::mouseClick(window.control<QPushButton>(controls::kEnglishGenerateButton),
+        test::control<QLineEdit>(window, controls::kEnglishSurnameEdit)->setText(QStringLiteral("李"));
+        test::control<QLineEdit>(window, controls::kEnglishGivenNameEdit)->setText(QStringLiteral("朗"));
+        QTest::mouseClick(test::control<QPushButton>(window, controls::kEnglishGenerateButton),
                           Qt::LeftButton);
         QCOMPARE(requested.takeFirst().at(0).toInt(), static_cast<int>(GenerationMode::kEnglish));
     }
@@ -152,9 +153,9 @@ private slots:
         MainWindow window;
         CharacterModePages& pages = character_mode_pages(&window);
         pages.show_poem_names_tab();
-        QCOMPARE(window.control<QTabWidget>(controls::kPoetryTabs)->currentIndex(), 2);
+        QCOMPARE(test::control<QTabWidget>(window, controls::kPoetryTabs)->currentIndex(), 2);
         pages.add_english_row({1, "Leo", gbk("利奥"), gbk("狮子")});
-        ResultListModel* list = window.list_model(controls::kEnglishList);
+        ResultListModel* list = test::list_model(window, controls::kEnglishList);
         QCOMPARE(list->rowCount(), 1);
         QCOMPARE(list->text(0, 2), QStringLiteral("利奥"));
     }
@@ -171,7 +172,7 @@ private slots:
         english.add_row({1, "Leo", gbk("利奥"), gbk("狮子")});
         QSignalSpy finished(&english.pronunciation(), &EnglishPronunciation::finished);
 
-        QTableView* view = window.list_view(controls::kEnglishList);
+        QTableView* view = test::list_view(window, controls::kEnglishList);
         const QPoint row = view->visualRect(view->model()->index(0, 1)).center();
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, row);
         QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, row);

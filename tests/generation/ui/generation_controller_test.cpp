@@ -35,6 +35,7 @@
 #include "generation/ui/lumetto_waiting.h"
 #include "tests/test_support.h"
 #include "text/gbk.h"
+#include "tests/widget_lookup.h"
 
 namespace langyue {
 
@@ -50,7 +51,7 @@ private:
 
     template <typename Widget>
     Widget* control(const char* name) {
-        return window_->control<Widget>(QString::fromUtf8(name));
+        return test::control<Widget>(*window_, QString::fromUtf8(name));
     }
     NameListModel* model(const char* name) { return name_list_model_of(control<QTableView>(name)); }
     void set_inputs(const QString& surname, const char* sex, const char* length, const char* mode) {
@@ -109,13 +110,17 @@ private slots:
         window_.reset();
     }
 
-    void everyControlTheControllerBindsIsOnTheMainWindow() {
-        QVERIFY2(controller_->missing_controls().isEmpty(),
-                 qPrintable(controller_->missing_controls().join(QLatin1Char(' '))));
-        // A window without the controls is reported, not silently accepted.
-        QWidget bare;
-        QVERIFY(generation_controller(&bare).missing_controls().contains(
-            QString::fromUtf8(controls::kStartButton)));
+    // The controller is handed typed controls; they keep the names tests and users know.
+    void everyControlTheControllerDrivesKeepsItsName() {
+        for (const char* name :
+             {controls::kStartButton, controls::kHighScorePauseButton, controls::kHighScoreStopButton,
+              controls::kHighScoreRegenerateButton, controls::kHighScoreExportButton,
+              controls::kSuperLuckyGenerateButton, controls::kSuperLuckyPauseButton,
+              controls::kSuperLuckyStopButton, controls::kSuperLuckyExportButton,
+              controls::kClassicGenerateButton, controls::kClassicExportButton,
+              controls::kFavourableElementsButton}) {
+            QVERIFY2(test::control<QAbstractButton>(*window_, name) != nullptr, name);
+        }
     }
 
     void emptySurnameIsRefusedWithAMessage() {
