@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
@@ -21,6 +22,7 @@
 
 #include "analysis/favourable_match.h"
 #include "analysis/ui/name_detail_window.h"
+#include "analysis/ui/open_name_detail.h"
 #include "app/ui/main_window.h"
 #include "app/ui/skins.h"
 #include "calendar/ui/birth_date_balance.h"
@@ -221,6 +223,27 @@ private slots:
         auto* detail = window_->findChild<NameDetailWindow*>();
         QVERIFY(detail);
         QCOMPARE(detail->windowTitle(), first + QStringLiteral("姓名详细解释"));
+    }
+
+    // The keys a user expects: Enter in the surname box starts, Esc closes a detail window.
+    void enter_starts_and_escape_closes() {
+        window_->form().set_mode(0);  // classic
+        window_->form().set_given_length(2);
+        auto* surname = control<QLineEdit>(*window_, controls::kSurnameEdit);
+        surname->setText(QStringLiteral("李"));
+        QTest::keyClick(surname, Qt::Key_Return);
+        GenerationController& controller = generation_controller(window_.get());
+        controller.worker().wait();
+        auto* names = control<QPlainTextEdit>(*window_, controls::kClassicNamesEdit);
+        QTRY_VERIFY(!names->toPlainText().isEmpty());
+
+        const QPointer<NameDetailWindow> detail =
+            show_name_detail(name_request(gbk("李"), gbk("朗月"), window_->form().values()),
+                             window_.get());
+        QVERIFY(detail);
+        QVERIFY(QTest::qWaitForWindowExposed(detail.data()));
+        QTest::keyClick(detail.data(), Qt::Key_Escape);
+        QTRY_VERIFY(detail.isNull() || !detail->isVisible());
     }
 
     // The toolbar item of the page shown stands pressed.
