@@ -16,7 +16,7 @@ const CharacterTable& thread_character_table() {
 CharacterFacts look_up_character(const std::string& character) {
     CharacterFacts facts;
     facts.character = character;
-    const std::optional<CharacterRow> row = thread_character_table().find(character);
+    const std::optional<CharacterNumbers> row = thread_character_table().find_numbers(character);
     if (!row || row->element.empty() || row->simplified_strokes == 0) return facts;
     facts.traditional_form = row->traditional;
     facts.simplified_strokes = row->simplified_strokes;
@@ -32,7 +32,7 @@ void CharacterCache::add_characters(const std::vector<std::string>& characters) 
     for (const std::string& character : characters) {
         CharacterCacheEntry entry;
         entry.character = character;
-        if (const std::optional<CharacterRow> row = characters_.find(character)) {
+        if (const std::optional<CharacterNumbers> row = characters_.find_numbers(character)) {
             entry.simplified_strokes = row->simplified_strokes;
             entry.traditional_strokes = row->traditional_strokes;
             entry.element = row->element;

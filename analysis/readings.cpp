@@ -93,7 +93,7 @@ ThreeTalentReading read_three_talent(const std::string& pattern) {
 void VerdictMemo::load() {
     number_verdicts_.clear();
     number_factors_.clear();
-    for (const NumberVerdictRow& row : NumberVerdictTable().all()) {
+    for (const NumberVerdictRow& row : NumberVerdictTable().all_verdicts()) {
         const int id = row.number;
         if (id < 0 || id > 100000) continue;
         if (static_cast<size_t>(id) >= number_verdicts_.size()) {
@@ -109,7 +109,7 @@ void VerdictMemo::load() {
     pattern_verdicts_.fill({});
     pattern_factors_.fill(0);
     std::array<bool, 125> seen{};
-    for (const PatternVerdictRow& row : PatternVerdictTable().all()) {
+    for (const PatternVerdictRow& row : PatternVerdictTable().all_verdicts()) {
         if (row.pattern.size() != 6) continue;
         const int index = pattern_index(element_from_text(row.pattern.substr(0, 2)),
                                         element_from_text(row.pattern.substr(2, 2)),

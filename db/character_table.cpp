@@ -15,6 +15,22 @@ const std::string& find_statement() {
     return statement;
 }
 
+const std::string& numbers_statement() {
+    static const std::string statement =
+        gbk("select 繁体, 简体笔画数, 繁体笔画数, 拼音2, 五行属性 from LM_CNWord where 汉字=?");
+    return statement;
+}
+
+CharacterNumbers read_numbers(ColumnWalk& column) {
+    CharacterNumbers numbers;
+    numbers.traditional = column.text();
+    numbers.simplified_strokes = column.number();
+    numbers.traditional_strokes = column.number();
+    numbers.pinyin = column.text();
+    numbers.element = column.text();
+    return numbers;
+}
+
 CharacterRow read_character(ColumnWalk& column) {
     CharacterRow row;
     row.id = column.number();
@@ -38,7 +54,12 @@ CharacterRow read_character(ColumnWalk& column) {
 
 }  // namespace
 
-CharacterTable::CharacterTable(NameDatabase& db) : lookup_(db, find_statement()) {}
+CharacterTable::CharacterTable(NameDatabase& db)
+    : lookup_(db, find_statement()), numbers_lookup_(db, numbers_statement()) {}
+
+std::optional<CharacterNumbers> CharacterTable::find_numbers(const std::string& character) const {
+    return first_row(numbers_lookup_, character, read_numbers);
+}
 
 std::optional<CharacterRow> CharacterTable::find(const std::string& character) const {
     return first_row(lookup_, character, read_character);

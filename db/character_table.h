@@ -35,6 +35,16 @@ struct CharacterRow {
     std::string detailed_meaning;  // 详细解释
 };
 
+// What the numerology and the name report's grid read of a character: a run looks up
+// hundreds of characters, and the full row's meanings would be read and converted for none.
+struct CharacterNumbers {
+    std::string traditional;      // 繁体
+    int simplified_strokes = 0;   // 简体笔画数
+    int traditional_strokes = 0;  // 繁体笔画数
+    std::string pinyin;           // 拼音2
+    std::string element;          // 五行属性
+};
+
 class CharacterTable {
 public:
     explicit CharacterTable(NameDatabase& db = name_database());
@@ -42,9 +52,12 @@ public:
     // The first row of `character`; none when the table has no row for it (or no table is
     // there). The statement is prepared once per table, however many characters are found.
     std::optional<CharacterRow> find(const std::string& character) const;
+    // The same row's numbers alone, by a statement of their own.
+    std::optional<CharacterNumbers> find_numbers(const std::string& character) const;
 
 private:
     mutable PreparedLookup lookup_;
+    mutable PreparedLookup numbers_lookup_;
 };
 
 // A row as the table's column names (GBK) and its values as text, in the table's column

@@ -43,4 +43,14 @@ std::vector<NumberVerdictRow> NumberVerdictTable::all() const {
     return every_row(*db_, statement, read_number_verdict);
 }
 
+std::vector<NumberVerdictRow> NumberVerdictTable::all_verdicts() const {
+    static const std::string statement = gbk("select Id, 吉凶 from LM_八一灵动数");
+    return every_row(*db_, statement, [](ColumnWalk& column) {
+        NumberVerdictRow row;
+        row.number = column.number();
+        row.verdict = column.text();
+        return row;
+    });
+}
+
 }  // namespace langyue

@@ -35,6 +35,9 @@ public:
     std::optional<NumberVerdictRow> find(int number) const;
     // Every row in the table's order; empty without the table.
     std::vector<NumberVerdictRow> all() const;
+    // The same rows with their key and verdict (吉凶) alone: what the rating needs, without
+    // reading the long texts.
+    std::vector<NumberVerdictRow> all_verdicts() const;
 
 private:
     NameDatabase* db_;

@@ -52,4 +52,14 @@ std::vector<PatternVerdictRow> PatternVerdictTable::all() const {
     return every_row(*db_, statement, read_pattern_verdict);
 }
 
+std::vector<PatternVerdictRow> PatternVerdictTable::all_verdicts() const {
+    static const std::string statement = gbk("select 三才, 吉凶 from LM_三才配置");
+    return every_row(*db_, statement, [](ColumnWalk& column) {
+        PatternVerdictRow row;
+        row.pattern = column.text();
+        row.verdict = column.text();
+        return row;
+    });
+}
+
 }  // namespace langyue

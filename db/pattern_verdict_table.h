@@ -46,6 +46,9 @@ public:
     std::optional<PatternVerdictRow> find(const std::string& pattern) const;
     // Every row in the table's order; empty without the table.
     std::vector<PatternVerdictRow> all() const;
+    // The same rows with their key and verdict (吉凶) alone: what the rating needs, without
+    // reading the long texts.
+    std::vector<PatternVerdictRow> all_verdicts() const;
 
 private:
     NameDatabase* db_;
