@@ -81,8 +81,8 @@ void CharacterModePages::show_poem_names_tab() { poetry_->show_names_tab(); }
 void CharacterModePages::add_english_row(const EnglishNameRow& row) { english_->add_row(row); }
 
 CharacterModePages& character_mode_pages(QWidget* window) {
-    return *window->findChild<CharacterModePages*>(QString::fromLatin1(kObjectName),
-                                                    Qt::FindDirectChildrenOnly);
+    // By its type: the window made one.
+    return *window->findChild<CharacterModePages*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 CharacterModePages& bind_character_mode_pages(QWidget* window, const PoetryPage& poetry,

@@ -480,8 +480,8 @@ MessageAnswer GenerationController::show_run_message(const Message& message) {
 }
 
 GenerationController& generation_controller(QWidget* window) {
-    return *window->findChild<GenerationController*>(QString::fromLatin1(kObjectName),
-                                                      Qt::FindDirectChildrenOnly);
+    // By its type: the window made one.
+    return *window->findChild<GenerationController*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 bool GenerationController::eventFilter(QObject* watched, QEvent* event) {
