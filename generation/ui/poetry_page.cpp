@@ -209,6 +209,12 @@ void PoetrySelectionPage::fill_poet_list() {
     filling_ = false;
     select_first_row(poets_);
     show_poems_of_poet();
+    // A missing or damaged classics file is said once: the page then offers the Tang poems of
+    // the name database alone, or lists that may have come back partial.
+    if (const std::string problem = library().problem(); !problem.empty() && !problem_told_) {
+        problem_told_ = true;
+        show_info(problem);
+    }
 }
 
 void PoetrySelectionPage::fill_poet_list_once() {

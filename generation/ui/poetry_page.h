@@ -118,6 +118,7 @@ private:
 
     QPointer<QWidget> root_;
     const NamingForm* form_ = nullptr;
+    bool problem_told_ = false;  // the classics file's problem, said once
     QTabWidget* tabs_ = nullptr;
     QTableView* poets_ = nullptr;
     QTableView* poems_ = nullptr;

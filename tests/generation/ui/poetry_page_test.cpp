@@ -95,6 +95,18 @@ private slots:
         delete scratch_;
     }
 
+    // Without its classics file the page still lists the Tang poems, and says why once.
+    void aMissingClassicsFileIsSaidOnce() {
+        messages_.clear();
+        Page p;
+        p.page.fill_poet_list();
+        p.page.fill_poet_list();
+        QCOMPARE(messages_.size(), size_t{1});
+        QVERIFY2(gbk_to_utf8(messages_[0].text).find("classics.db") != std::string::npos,
+                 gbk_to_utf8(messages_[0].text).c_str());
+        QVERIFY(p.model(controls::kPoetList)->rowCount() > 0);
+    }
+
     void poetsComeByOrderIdAndTheFirstPoemIsShown() {
         Page p;
         p.page.fill_poet_list();
