@@ -32,6 +32,8 @@
 #include "common/ui/result_list_model.h"
 #include "db/load_name_database.h"
 #include "generation/ui/character_mode_pages.h"
+#include "generation/ui/english_page.h"
+#include "generation/ui/english_pronunciation.h"
 #include "generation/ui/generation_controller.h"
 #include "generation/ui/mode_hints.h"
 #include "generation/ui/poetry_page.h"
@@ -173,6 +175,9 @@ void MainWindow::connect_lists() {
     connect(records, &QTableView::doubleClicked, this, &MainWindow::open_naming_record);
     open_on_enter(records, [this] { open_naming_record(); });
     connect(english_page_.list, &QTableView::doubleClicked, this, &MainWindow::play_english_name);
+    // What the pronunciation could not do is said in the status bar.
+    connect(&character_mode_pages(this).english().pronunciation(), &EnglishPronunciation::note,
+            this, [this](const QString& text) { set_status_hint(-1, text); });
 
     records_menu_ = new QMenu(controls::kRecordsMenu, this);
     records_menu_->setObjectName(controls::kRecordsMenu);

@@ -62,10 +62,13 @@ void EnglishPronunciation::page_arrived(QNetworkReply* reply, const QString& nam
         link.clear();
     }
     if (link.empty()) {
-        if (say_)
+        // Said, not silent: the user hears another voice, or nothing, and should know why.
+        emit note(QStringLiteral("在线读音取不到，改由本机朗读"));
+        if (say_) {
             say_(name);
-        else
-            say_default(name);
+        } else if (!say_default(name)) {
+            emit note(QStringLiteral("无法朗读：本机没有找到朗读程序 %1").arg(speech_program_));
+        }
         emit finished(false);
         return;
     }
@@ -81,11 +84,10 @@ void EnglishPronunciation::play_default(const QUrl& address) {
     player_->play(address);
 }
 
-void EnglishPronunciation::say_default(const QString& name) {
-    // Started and left alone: the window never waits for the speech engine, and a machine
-    // without it simply stays silent.
-    QProcess::startDetached(QString::fromLatin1(kSpeechProgram),
-                            {QStringLiteral("-v"), QStringLiteral("en"), QStringLiteral("--"), name});
+bool EnglishPronunciation::say_default(const QString& name) {
+    // Started and left alone: the window never waits for the speech engine.
+    return QProcess::startDetached(
+        speech_program_, {QStringLiteral("-v"), QStringLiteral("en"), QStringLiteral("--"), name});
 }
 
 }  // namespace langyue

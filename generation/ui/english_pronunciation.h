@@ -41,6 +41,8 @@ public:
     // point them elsewhere.
     void set_dictionary_address(const QString& address) { address_ = address; }
     void set_timeout(int milliseconds) { timeout_ = milliseconds; }
+    // The local speech program (espeak-ng unless replaced, e.g. by a missing one in tests).
+    void set_speech_program(const QString& program) { speech_program_ = program; }
 
     // Starts fetching the name's page and returns at once; a fetch still running is dropped.
     void pronounce(const QString& name);
@@ -48,11 +50,14 @@ public:
 signals:
     // The name was given to the player (true) or to the speech engine (false).
     void finished(bool played_online);
+    // A word for the status bar: the online sound could not be had, or nothing could speak.
+    void note(const QString& text);
 
 private:
     void page_arrived(QNetworkReply* reply, const QString& name);
     void play_default(const QUrl& address);
-    static void say_default(const QString& name);
+    // False when the speech program could not be started.
+    bool say_default(const QString& name);
 
     QNetworkAccessManager* network_ = nullptr;
     QNetworkReply* pending_ = nullptr;
@@ -61,6 +66,7 @@ private:
     std::function<void(const QString&)> say_;
     QString address_;
     int timeout_ = kTimeoutMilliseconds;
+    QString speech_program_ = QString::fromLatin1(kSpeechProgram);
 };
 
 }  // namespace langyue

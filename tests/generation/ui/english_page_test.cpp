@@ -258,10 +258,13 @@ private slots:
         QCOMPARE(p.played, QStringList({"http://sound.example/en/leo.mp3"}));
         QVERIFY(p.said.isEmpty());
 
+        QSignalSpy notes(&sound, &EnglishPronunciation::note);
         sound.set_dictionary_address(dictionary_with("<html>nothing to hear</html>"));
         p.page.play_english_name();
         QVERIFY(finished.wait(3000));
         QCOMPARE(p.said, QStringList({"Leo"}));
+        QCOMPARE(notes.count(), 1);
+        QVERIFY(notes.at(0).at(0).toString().contains(QStringLiteral("本机朗读")));
 
         // An address nobody answers: the name is said all the same, within the timeout.
         sound.set_dictionary_address(QStringLiteral("http://127.0.0.1:9/s?wd="));
@@ -270,6 +273,14 @@ private slots:
         QVERIFY(finished.wait(5000));
         QCOMPARE(p.said, QStringList({"Leo", "Leo"}));
         QCOMPARE(p.played.size(), 1);
+
+        // No speech program on the machine: that is said too, not left as silence.
+        sound.set_speaker({});
+        sound.set_speech_program(QStringLiteral("/nonexistent/espeak-ng"));
+        sound.set_dictionary_address(dictionary_with("<html>nothing to hear</html>"));
+        p.page.play_english_name();
+        QVERIFY(finished.wait(3000));
+        QVERIFY(notes.last().at(0).toString().contains(QStringLiteral("无法朗读")));
     }
 };
 
