@@ -99,11 +99,15 @@ CliOutput run_cli(const std::string& arguments, const std::string& input) {
 }
 
 std::vector<std::vector<std::string>> real_database_rows(const std::string& statement) {
+    return database_file_rows(real_database_file(), statement);
+}
+
+std::vector<std::vector<std::string>> database_file_rows(const std::string& file,
+                                                         const std::string& statement) {
     std::vector<std::vector<std::string>> result;
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(real_database_file().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) !=
-        SQLITE_OK) {
-        ADD_FAILURE() << "cannot open " << real_database_file();
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        ADD_FAILURE() << "cannot open " << file;
         sqlite3_close(db);
         return result;
     }

@@ -57,6 +57,9 @@ CliOutput run_cli(const std::string& arguments, const std::string& input = "");
 // Every row a statement (UTF-8) finds in the real database file, read directly (not through
 // the program's query layer), each column as UTF-8 text.
 std::vector<std::vector<std::string>> real_database_rows(const std::string& statement);
+// The same on any SQLite file (the classics file beside the database, say).
+std::vector<std::vector<std::string>> database_file_rows(const std::string& file,
+                                                         const std::string& statement);
 
 // Reads a whole file as bytes.
 std::string read_file(const std::string& path);

@@ -1,6 +1,6 @@
 // Small builders for the named controls of the main window's pages: each sets the control's
-// objectName to its Chinese control name, so the rest of the program (and the tests) finds
-// it with findChild.
+// objectName to its Chinese control name, the name the tests and the settings know it by; the
+// program itself passes the returned pointers on in each page's struct.
 #pragma once
 
 #include <QString>

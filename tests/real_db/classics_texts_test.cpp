@@ -2,7 +2,6 @@
 // and quotation marks in pairs, and the Song lyric poets carry full names.
 #include <gtest/gtest.h>
 
-#include <sqlite3.h>
 
 #include <filesystem>
 #include <string>
@@ -18,27 +17,7 @@ namespace {
 std::vector<std::vector<std::string>> classics_rows(const std::string& statement) {
     const std::string path =
         (std::filesystem::path(test::real_database_file()).parent_path() / "classics.db").string();
-    std::vector<std::vector<std::string>> rows;
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-        ADD_FAILURE() << "cannot open " << path;
-        sqlite3_close(db);
-        return rows;
-    }
-    sqlite3_stmt* query = nullptr;
-    EXPECT_EQ(sqlite3_prepare_v2(db, statement.c_str(), -1, &query, nullptr), SQLITE_OK)
-        << statement;
-    while (query && sqlite3_step(query) == SQLITE_ROW) {
-        std::vector<std::string> row;
-        for (int i = 0; i < sqlite3_column_count(query); ++i) {
-            const auto* text = sqlite3_column_text(query, i);
-            row.emplace_back(text ? reinterpret_cast<const char*>(text) : "");
-        }
-        rows.push_back(std::move(row));
-    }
-    sqlite3_finalize(query);
-    sqlite3_close(db);
-    return rows;
+    return test::database_file_rows(path, statement);
 }
 
 // Whether each kind of mark closes only what it opened and leaves nothing open.
